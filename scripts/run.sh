@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs the packages, builds and starts Quintaro.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+bash scripts/build.sh
+exec ./build/quintaro

@@ -1,0 +1,10 @@
+// A canvas with one event of its own, Update, raised on request.
+#pragma once
+
+#include "platform/canvas.h"
+
+class PlotCan : public Canvas {
+ public:
+  // Raises Update at once; returns when its handler has returned.
+  void TriggerUpdate() { Raise(QStringLiteral("Update")); }
+};

@@ -1,0 +1,35 @@
+#include "infowindows/about_text.h"
+
+#ifndef QUINTARO_VERSION
+#error "QUINTARO_VERSION must be defined by the build"
+#endif
+#ifndef QUINTARO_PUBLISHER_PAGE_ADDRESS
+#error "QUINTARO_PUBLISHER_PAGE_ADDRESS must be defined by the build"
+#endif
+
+QString AboutText() {
+  return QStringLiteral(
+      "Quintaro  Version " QUINTARO_VERSION "  (c) 2026 The Quintaro authors\r"
+      "\r"
+      "Quintaro is free software. You may copy it and give it to anyone you like, provided "
+      "that you pass it on as a stand-alone application.  \r"
+      "\r"
+      "You may not sell Quintaro, and you may not include it in a collection with other "
+      "software, whether the collection is sold or given away.\r"
+      "\r"
+      "Quintaro comes with no warranty or guarantee of any kind, neither of the quality of the "
+      "program nor of the accuracy of its simulations. You use it at your own risk.\r"
+      "\r"
+      "Quintaro was written with the Qt toolkit. For more information about Qt, see "
+      "https://www.qt.io\r"
+      "\r"
+      "The authors welcome your comments or suggestions about the program. Please\r"
+      "send them by e-mail to quintaro@example.org");
+}
+
+// The splash window shows this line, so it must never drift from the About text.
+QString AboutFirstLine() { return AboutText().section(QChar(13), 0, 0); }
+
+QString PublisherPageAddress() { return QStringLiteral(QUINTARO_PUBLISHER_PAGE_ADDRESS); }
+
+QString TitleText() { return QStringLiteral("Quintaro\rSoftware for Varnholt"); }

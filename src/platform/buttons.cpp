@@ -1,0 +1,63 @@
+#include "platform/buttons.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+QWidget* RadioButton::CreateWidget(QWidget* parent) {
+  button_ = new QRadioButton(parent);
+  QObject::connect(button_, &QAbstractButton::clicked, this, [this] { Raise(QStringLiteral("Action")); });
+  return button_;
+}
+
+void RadioButton::ApplyDesign(const Design& design) {
+  Control::ApplyDesign(design);
+  button_->setText(design.text);
+  SetValue(design.value);
+}
+
+bool RadioButton::Value() const { return button_->isChecked(); }
+void RadioButton::SetValue(bool value) { button_->setChecked(value); }
+
+QWidget* PushButton::CreateWidget(QWidget* parent) {
+  button_ = new QPushButton(parent);
+  QObject::connect(button_, &QAbstractButton::clicked, this, [this] { Raise(QStringLiteral("Action")); });
+  return button_;
+}
+
+void PushButton::ApplyDesign(const Design& design) {
+  Control::ApplyDesign(design);
+  button_->setText(design.text);
+  static_cast<QPushButton*>(button_)->setAutoDefault(false);
+}
+
+void PushButton::Push() { button_->click(); }
+
+QWidget* DisclosureTriangle::CreateWidget(QWidget* parent) {
+  auto* tool = new QToolButton(parent);
+  tool->setCheckable(true);
+  tool->setAutoRaise(true);
+  button_ = tool;
+  QObject::connect(button_, &QAbstractButton::clicked, this, [this] {
+    ShowArrow();
+    Raise(QStringLiteral("Action"));
+  });
+  return button_;
+}
+
+void DisclosureTriangle::ApplyDesign(const Design& design) {
+  Control::ApplyDesign(design);
+  button_->setChecked(design.value);
+  ShowArrow();
+}
+
+bool DisclosureTriangle::Value() const { return button_->isChecked(); }
+
+void DisclosureTriangle::SetValue(bool open) {
+  button_->setChecked(open);
+  ShowArrow();
+}
+
+void DisclosureTriangle::ShowArrow() {
+  static_cast<QToolButton*>(button_)->setArrowType(button_->isChecked() ? Qt::DownArrow : Qt::RightArrow);
+}

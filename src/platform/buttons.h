@@ -1,0 +1,46 @@
+// Simple buttons: RadioButton, PushButton and DisclosureTriangle. Each raises
+// Action when the user clicks it; setting a value from code raises nothing.
+#pragma once
+
+#include "platform/control.h"
+
+class QAbstractButton;
+
+class RadioButton : public Control {
+ public:
+  bool Value() const;
+  void SetValue(bool value);
+  void ApplyDesign(const Design& design) override;
+
+ protected:
+  QWidget* CreateWidget(QWidget* parent) override;
+
+ private:
+  QAbstractButton* button_ = nullptr;
+};
+
+class PushButton : public Control {
+ public:
+  void ApplyDesign(const Design& design) override;
+  void Push();  // as a click would
+
+ protected:
+  QWidget* CreateWidget(QWidget* parent) override;
+
+ private:
+  QAbstractButton* button_ = nullptr;
+};
+
+class DisclosureTriangle : public Control {
+ public:
+  bool Value() const;
+  void SetValue(bool open);
+  void ApplyDesign(const Design& design) override;
+
+ protected:
+  QWidget* CreateWidget(QWidget* parent) override;
+
+ private:
+  void ShowArrow();
+  QAbstractButton* button_ = nullptr;
+};

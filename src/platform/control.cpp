@@ -1,0 +1,66 @@
+#include "platform/control.h"
+
+#include <QWidget>
+
+#include "platform/fonts.h"
+#include "platform/window.h"
+
+Control::Control() = default;
+
+Control::~Control() = default;
+
+void Control::Attach(Window* window, const QString& name) {
+  window_ = window;
+  name_ = name;
+  setParent(window);
+  widget_ = CreateWidget(window->ContentArea());
+}
+
+int Control::Left() const { return widget_ ? widget_->x() : 0; }
+int Control::Top() const { return widget_ ? widget_->y() : 0; }
+int Control::Width() const { return widget_ ? widget_->width() : 0; }
+int Control::Height() const { return widget_ ? widget_->height() : 0; }
+
+bool Control::Visible() const { return widget_ && !widget_->isHidden(); }
+void Control::SetVisible(bool visible) {
+  if (widget_) widget_->setVisible(visible);
+}
+bool Control::Enabled() const { return widget_ && widget_->isEnabled(); }
+void Control::SetEnabled(bool enabled) {
+  if (widget_) widget_->setEnabled(enabled);
+}
+
+void Control::Refresh(bool) {
+  if (widget_) widget_->update();
+}
+
+void Control::RefreshRect(int x, int y, int width, int height, bool) {
+  if (widget_) widget_->update(QRect(x, y, width, height));
+}
+
+void Control::ApplyDesign(const Design& design) {
+  if (!widget_) return;
+  widget_->setGeometry(design.rect);
+  widget_->setFont(SystemFont(design.textSize, false, design.underline));
+  widget_->setEnabled(design.enabled);
+  widget_->setVisible(design.visible);
+  tabIndex_ = design.tabIndex;
+  widget_->setFocusPolicy(design.tabIndex >= 0 ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void Control::Bind(const QString& event, std::function<void()> handler) { handlers_[event] = std::move(handler); }
+void Control::BindPaint(std::function<void(Graphics&)> handler) { paint_ = std::move(handler); }
+void Control::BindMouseDown(std::function<bool(int, int)> handler) { mouseDown_ = std::move(handler); }
+
+bool Control::HasHandler(const QString& event) const { return handlers_.count(event) != 0; }
+
+void Control::Raise(const QString& event) {
+  const auto it = handlers_.find(event);
+  if (it != handlers_.end() && it->second) it->second();
+}
+
+void Control::RaisePaint(Graphics& g) {
+  if (paint_) paint_(g);
+}
+
+bool Control::RaiseMouseDown(int x, int y) { return mouseDown_ ? mouseDown_(x, y) : false; }

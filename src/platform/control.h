@@ -1,0 +1,78 @@
+// Base of every control: a design name, a widget on a window, events bound by name.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <QString>
+#include <functional>
+#include <map>
+
+#include "platform/design.h"
+#include "platform/picture.h"
+
+class Window;
+
+
+class Control : public QObject {
+ public:
+  Control();
+  ~Control() override;
+
+  // Creates the widget inside the window's content area.
+  void Attach(Window* window, const QString& name);
+  const QString& Name() const { return name_; }
+  Window* ParentWindow() const { return window_; }
+  QWidget* Widget() const { return widget_; }
+
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+  bool Visible() const;
+  void SetVisible(bool visible);
+  bool Enabled() const;
+  void SetEnabled(bool enabled);
+  int TabIndex() const { return tabIndex_; }
+
+  // Repaint the whole control, or a rectangle of it (control coordinates).
+  void Refresh(bool eraseBackground = true);
+  void RefreshRect(int x, int y, int width, int height, bool eraseBackground = true);
+
+  // A picture named by the table (icon or backdrop), set before the design values.
+  virtual void SetPicture(const PictureRef&) {}
+  // Applies a table row's design values in one step.
+  virtual void ApplyDesign(const Design& design);
+
+  // Events, bound by name; raising an event with no handler does nothing.
+  void Bind(const QString& event, std::function<void()> handler);
+  void BindPaint(std::function<void(Graphics&)> handler);
+  void BindMouseDown(std::function<bool(int, int)> handler);
+  bool HasHandler(const QString& event) const;
+  void Raise(const QString& event);
+
+  // Menu items this control handles itself and enables itself.
+  virtual bool HandleMenuItem(const QString&) { return false; }
+  virtual void EnableMenuItems() {}
+
+ protected:
+  virtual QWidget* CreateWidget(QWidget* parent) = 0;
+  void RaisePaint(Graphics& g);
+  bool RaiseMouseDown(int x, int y);
+  bool HasMouseDownHandler() const { return static_cast<bool>(mouseDown_); }
+
+ private:
+  QString name_;
+  Window* window_ = nullptr;
+  QPointer<QWidget> widget_;
+  int tabIndex_ = -1;
+  std::map<QString, std::function<void()>> handlers_;
+  std::function<void(Graphics&)> paint_;
+  std::function<bool(int, int)> mouseDown_;
+};
+
+// Default construction of a control of a class, for control tables.
+template <class C>
+Control* Make() {
+  return new C();
+}

@@ -1,0 +1,56 @@
+#include "platform/edit_field.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStackedLayout>
+#include <QWidget>
+
+QWidget* EditField::CreateWidget(QWidget* parent) {
+  holder_ = new QWidget(parent);
+  auto* layout = new QStackedLayout(holder_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  line_ = new QLineEdit(holder_);
+  line_->setFrame(true);
+  line_->setTextMargins(1, 0, 1, 0);
+  layout->addWidget(line_);
+  QObject::connect(line_, &QLineEdit::textChanged, this, [this] { Raise(QStringLiteral("TextChange")); });
+  return holder_;
+}
+
+void EditField::ApplyDesign(const Design& design) {
+  Control::ApplyDesign(design);
+  if (design.multiline) {
+    // The multi-line kind is only ever a read-only text area here.
+    auto* layout = static_cast<QStackedLayout*>(holder_->layout());
+    area_ = new QPlainTextEdit(holder_);
+    area_->setReadOnly(true);
+    area_->setFont(line_->font());
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layout->addWidget(area_);
+    layout->setCurrentWidget(area_);
+    line_->hide();
+    area_->setFocusPolicy(holder_->focusPolicy());
+  } else {
+    line_->setReadOnly(design.readOnly);
+    line_->setFocusPolicy(holder_->focusPolicy());
+    holder_->setFocusProxy(line_);
+  }
+  holder_->setFocusPolicy(Qt::NoFocus);
+  SetText(design.text);
+}
+
+QString EditField::Text() const { return area_ ? areaText_ : line_->text(); }
+
+void EditField::SetText(const QString& text) {
+  if (area_) {
+    if (text == areaText_) return;
+    areaText_ = text;
+    QString shown = text;
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    area_->setPlainText(shown);
+    Raise(QStringLiteral("TextChange"));
+  } else {
+    line_->setText(text);
+  }
+}

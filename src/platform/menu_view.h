@@ -1,0 +1,30 @@
+// A window's QMenuBar as a view of the shared MenuBar.
+#pragma once
+
+#include <QKeyCombination>
+#include <QObject>
+#include <utility>
+#include <vector>
+
+class MenuBar;
+class MenuItem;
+class QAction;
+class QMainWindow;
+class Window;
+
+class MenuBarView : public QObject {
+ public:
+  MenuBarView(Window* window, MenuBar* bar);
+  // Follows the items' enabled state.
+  void Sync();
+  MenuBar* Bar() const { return bar_; }
+  // The item whose shortcut this key press is, or null.
+  MenuItem* ItemForKey(QKeyCombination key) const;
+
+ private:
+  MenuBar* bar_;
+  std::vector<std::pair<MenuItem*, QAction*>> actions_;
+};
+
+// "Cmd+R" as the key combination it stands for here.
+QKeyCombination ShortcutKey(const QString& shortcut);

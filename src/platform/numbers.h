@@ -1,0 +1,54 @@
+// Number helpers that need no GUI: rounding, pixel conversion and the random generator.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+// Rounds halves away from zero.
+inline double Round(double v) { return std::round(v); }
+
+// The only way a computed coordinate becomes a pixel: truncation toward zero.
+// Values that are not finite or lie beyond +-1e9 are refused, so no input can
+// reach an undefined double-to-int conversion; the caller then draws nothing.
+inline bool ToPixel(double v, int& out) {
+  if (!(v >= -1e9 && v <= 1e9)) return false;  // also false for NaN
+  out = static_cast<int>(v);
+  return true;
+}
+
+// xoshiro256** generator, seeded once per process from std::random_device.
+namespace rnd_detail {
+struct State {
+  std::uint64_t s[4];
+};
+State& GlobalState();
+inline std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+}  // namespace rnd_detail
+
+inline std::uint64_t RndBits() {
+  std::uint64_t* s = rnd_detail::GlobalState().s;
+  const std::uint64_t result = rnd_detail::Rotl(s[1] * 5, 7) * 9;
+  const std::uint64_t t = s[1] << 17;
+  s[2] ^= s[0];
+  s[3] ^= s[1];
+  s[1] ^= s[2];
+  s[0] ^= s[3];
+  s[2] ^= t;
+  s[3] = rnd_detail::Rotl(s[3], 45);
+  return result;
+}
+
+// A uniform double in [0, 1) from 53 random bits.
+inline double Rnd() { return static_cast<double>(RndBits() >> 11) * 0x1.0p-53; }
+
+// The same generator as a standard uniform random bit generator (for <random> distributions).
+struct RndEngine {
+  using result_type = std::uint64_t;
+  static constexpr result_type min() { return 0; }
+  static constexpr result_type max() { return std::numeric_limits<result_type>::max(); }
+  result_type operator()() { return RndBits(); }
+};
+
+// Test seam: makes the sequence of Rnd repeatable.
+void SeedRnd(std::uint64_t seed);

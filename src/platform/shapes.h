@@ -1,0 +1,25 @@
+// Passive decorations: Line, Rectangle and Separator.
+#pragma once
+
+#include "platform/control.h"
+
+class LineControl : public Control {
+ public:
+  void ApplyDesign(const Design& design) override;
+
+ protected:
+  QWidget* CreateWidget(QWidget* parent) override;
+
+ private:
+  QLine line_;
+};
+
+class RectangleControl : public Control {
+ protected:
+  QWidget* CreateWidget(QWidget* parent) override;
+};
+
+class Separator : public Control {
+ protected:
+  QWidget* CreateWidget(QWidget* parent) override;
+};

@@ -1,0 +1,13 @@
+// The yield point: so cheap that it can stand in a loop of billions of passes.
+// Only every few thousand passes does it look at the clock, and only every
+// ~20 ms does it let the event loop run (repaints and timers).
+#pragma once
+
+namespace yield_detail {
+extern int countdown;
+void Slow();
+}  // namespace yield_detail
+
+inline void YieldPoint() {
+  if (--yield_detail::countdown <= 0) yield_detail::Slow();
+}

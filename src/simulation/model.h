@@ -1,0 +1,97 @@
+// The one-locus, two-allele model as plain functions. Each formula exists once:
+// the run, the mean-fitness plot and the change plot all call these. The
+// parenthesisation is deliberate; it fixes the results to the last bit.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+
+#include "platform/color.h"
+#include "platform/numbers.h"
+
+// The defaults describe a neutral population: nothing changes p.
+struct ModelParams {
+  double w11 = 1.0;  // fitness of A1A1
+  double w12 = 1.0;  // fitness of A1A2
+  double w22 = 1.0;  // fitness of A2A2
+  double u = 0.0;    // mutation rate A1 -> A2
+  double v = 0.0;    // mutation rate A2 -> A1
+  double m = 0.0;    // fraction of migrants per generation
+  double pm = 0.0;   // frequency of A1 among the migrants
+  double F = 0.0;    // inbreeding coefficient
+};
+
+struct Genotypes {
+  double P11, P12, P22;
+};
+
+Genotypes GenotypeFrequencies(double p, double F);
+double MeanFitness(const Genotypes& g, const ModelParams& k);  // wbar
+double MeanFitnessAt(double p, const ModelParams& k);
+
+// Returns p unchanged when the mean fitness is zero (all genotypes lethal).
+double AfterSelection(double p, const Genotypes& g, double wbar, const ModelParams& k);
+double AfterMutation(double ps, double u, double v);
+double AfterMigration(double pu, double m, double pm);
+
+// Selection, mutation and migration: the next p of an infinite population.
+double DeterministicNext(double p, const ModelParams& k);
+// DeterministicNext(p) - p, for the change-per-generation plot.
+double ChangeInOneGeneration(double p, const ModelParams& k);
+
+namespace model_detail {
+// From this many allele copies on, a 32-bit draw counter would overflow.
+inline constexpr double kMaxLoopCopies = 2147483647.0;
+// One binomial sample instead of the per-copy loop, or the limit for copy
+// counts no 64-bit integer can hold.
+double DriftSampleLarge(double pmig, double copies);
+}  // namespace model_detail
+
+// Random sampling of the 2N allele copies of the next generation: one draw per
+// whole copy, so N = 2.5 makes 5 draws. The yield callable runs once per draw
+// and is a template parameter so that it inlines into this tight loop.
+template <class Yield>
+double DriftSample(double pmig, double N, Yield&& yield) {
+  const double copies = 2.0 * N;
+  // Not even one copy (also 0, negative and NaN): the allele is lost, and
+  // neither a 0/0 nor an endless loop can arise.
+  if (!(copies >= 1.0)) return 0.0;
+  if (copies >= model_detail::kMaxLoopCopies) return model_detail::DriftSampleLarge(pmig, copies);
+  int count = 0;
+  int i = 1;
+  while (!(copies < i)) {
+    const double r = Rnd();
+    if (r < pmig) ++count;
+    yield();
+    ++i;
+  }
+  return count / copies;
+}
+
+// One whole generation; the caller passes [] { YieldPoint(); } as yield.
+template <class Yield>
+double NextGeneration(double p, const ModelParams& k, bool infinite, double N, Yield&& yield) {
+  const double pmig = DeterministicNext(p, k);
+  if (infinite) return pmig;
+  return DriftSample(pmig, N, std::forward<Yield>(yield));
+}
+
+// Number of generations and refresh interval for an entry of the generations pop-up.
+struct RunLength {
+  int generations;
+  int refreshInterval;
+};
+RunLength RunLengthFor(int entry);
+
+// The quantity plotted for frequency a by entry of the plot pop-up:
+// A1, A2, A1A1, A1A2, A2A2.
+double PlottedValue(int entry, double a, double F);
+
+// The next line colour of the Auto cycle, chosen by the green component.
+Color NextAutoColor(Color current);
+
+// What the run reports at the end, rounded to five decimals.
+struct FinalFrequencies {
+  double A1, A2, A1A1, A1A2, A2A2;
+};
+FinalFrequencies RoundedFinalFrequencies(double p, double F);

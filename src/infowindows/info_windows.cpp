@@ -1,6 +1,9 @@
 #include "infowindows/info_windows.h"
 
-// The windows themselves are not built yet.
-void ShowSplashWindow() {}
-void ShowAboutWindow() {}
-void ShowManualWindow() {}
+#include "infowindows/window_about.h"
+#include "infowindows/window_manual.h"
+#include "infowindows/window_splash.h"
+
+void ShowSplashWindow() { Window::Implicit<WindowSplash>()->Show(); }
+void ShowAboutWindow() { Window::Implicit<WindowAbout>()->Show(); }
+void ShowManualWindow() { Window::Implicit<WindowManual>()->Show(); }

@@ -31,12 +31,12 @@ void EditField::ApplyDesign(const Design& design) {
     layout->setCurrentWidget(area_);
     line_->hide();
     area_->setFocusPolicy(holder_->focusPolicy());
+    holder_->setFocusProxy(area_);
   } else {
     line_->setReadOnly(design.readOnly);
     line_->setFocusPolicy(holder_->focusPolicy());
     holder_->setFocusProxy(line_);
   }
-  holder_->setFocusPolicy(Qt::NoFocus);
   SetText(design.text);
 }
 

@@ -1,0 +1,278 @@
+// The splash, About and manual windows as the program shows them.
+#include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QtTest>
+
+#include "app/pictures.h"
+#include "infowindows/about_text.h"
+#include "infowindows/manual_texts.h"
+#include "infowindows/window_about.h"
+#include "infowindows/window_manual.h"
+#include "infowindows/window_splash.h"
+#include "platform/buttons.h"
+#include "platform/canvas.h"
+#include "platform/edit_field.h"
+#include "platform/menu.h"
+#include "platform/popup_menu.h"
+#include "platform/services.h"
+#include "platform/static_text.h"
+#include "platform/timer.h"
+#include "support/app_fixture.h"
+
+namespace {
+const QChar kCr(13);
+
+// Every open window of a class.
+template <class T>
+std::vector<T*> OpenWindows() {
+  std::vector<T*> windows;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* w = dynamic_cast<T*>(widget); w && w->IsOpen()) windows.push_back(w);
+  return windows;
+}
+
+template <class T>
+T* TheOpenWindow() {
+  const std::vector<T*> windows = OpenWindows<T>();
+  return windows.size() == 1 ? windows.front() : nullptr;
+}
+
+void ClickBackground(Window* window) {
+  QTest::mousePress(window->ContentArea(), Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseRelease(window->ContentArea(), Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+WindowManual* OpenManual() {
+  TheApp()->DispatchMenu(testing::DefaultWindow(), QStringLiteral("HelpShowonlinemanual"));
+  return TheOpenWindow<WindowManual>();
+}
+
+WindowAbout* OpenAbout() {
+  TheApp()->DispatchMenu(testing::DefaultWindow(), QStringLiteral("AppleAboutQuintaro"));
+  return TheOpenWindow<WindowAbout>();
+}
+
+bool ManualCommandEnabled() {
+  TheApp()->UpdateMenus(testing::DefaultWindow());
+  return HelpShowonlinemanual()->Enabled;
+}
+
+// The (shortened) time the splash waits before closing itself.
+constexpr int kShortPeriod = 50;
+}  // namespace
+
+class TestInfoWindows : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { testing::StartProgram(); }
+  void cleanup() {
+    SetShowURLRecorder(nullptr);
+    testing::StopProgram();
+  }
+
+  void StartUpShowsSplash() {
+    App* app = TheApp();
+    QCOMPARE(app->NumQuintaroWindows, 1);
+    QCOMPARE(app->NumQuintaroWindowsOpened, 0);
+    QCOMPARE(app->ManualWindowOpen, false);
+    QCOMPARE(testing::MainWindows().size(), size_t(1));
+    WindowSplash* splash = TheOpenWindow<WindowSplash>();
+    QVERIFY(splash);
+    QVERIFY(splash->isVisible());
+    QCOMPARE(splash->Find<StaticText>(QStringLiteral("StaticText1"))->Text(), AboutFirstLine());
+    QCOMPARE(splash->Find<StaticText>(QStringLiteral("StaticText2"))->Text(), PublisherPageAddress());
+    QVERIFY(splash->Find<Canvas>(QStringLiteral("CanvasVHCover"))->Backdrop());
+    auto* timer = splash->Find<Timer>(QStringLiteral("TimerClose"));
+    QVERIFY(timer);
+    QCOMPARE(timer->Mode(), 1);
+    QCOMPARE(timer->Period(), 7000);
+    QVERIFY(timer->Active());
+  }
+
+  void SplashClosesByItsTimer() {
+    WindowSplash* splash = TheOpenWindow<WindowSplash>();
+    QVERIFY(splash);
+    splash->Find<Timer>(QStringLiteral("TimerClose"))->SetPeriod(kShortPeriod);
+    QTRY_VERIFY(TheOpenWindow<WindowSplash>() == nullptr);
+    QCOMPARE(testing::MainWindows().size(), size_t(1));
+  }
+
+  // However the splash goes, its timer goes with it and never acts later.
+  void SplashClosedEarlyStopsTimer_data() {
+    QTest::addColumn<bool>("byClick");
+    QTest::newRow("click on background") << true;
+    QTest::newRow("close box") << false;
+  }
+  void SplashClosedEarlyStopsTimer() {
+    QFETCH(bool, byClick);
+    WindowSplash* splash = TheOpenWindow<WindowSplash>();
+    QVERIFY(splash);
+    QPointer<Timer> timer = splash->Find<Timer>(QStringLiteral("TimerClose"));
+    timer->SetPeriod(kShortPeriod);
+    if (byClick) ClickBackground(splash);
+    else splash->Close();
+    QVERIFY(!splash->IsOpen());
+    QVERIFY(!timer->Active());
+    QTest::qWait(kShortPeriod * 4);
+    testing::Settle();
+    QVERIFY(OpenWindows<WindowSplash>().empty());
+    QCOMPARE(testing::MainWindows().size(), size_t(1));
+    QCOMPARE(TheApp()->NumQuintaroWindows, 1);
+  }
+
+  void ManualOpensAtIntroductionAndDisablesCommand() {
+    QVERIFY(ManualCommandEnabled());
+    WindowManual* manual = OpenManual();
+    QVERIFY(manual);
+    QVERIFY(TheApp()->ManualWindowOpen);
+    QVERIFY(!ManualCommandEnabled());
+    auto* popup = manual->Find<PopupMenu>(QStringLiteral("PopupMenuTopics"));
+    QCOMPARE(popup->ListIndex(), 0);
+    QCOMPARE(popup->ListCount(), kManualTopicCount);
+    for (int i = 0; i < kManualTopicCount; ++i) QCOMPARE(popup->List(i), ManualTopicName(i));
+    QString shown = manual->Find<EditField>(QStringLiteral("HelpText"))->Text();
+    if (shown.startsWith(kCr)) shown.remove(0, 1);
+    QCOMPARE(shown, ManualTopicText(0));
+    // The holders lie below the window's visible area.
+    for (Control* control : manual->Controls())
+      if (control->Name().startsWith(QLatin1Char('z'))) QVERIFY(control->Top() >= manual->Height());
+  }
+
+  void ManualShowsChosenTopic_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("holder");
+    const char* holders[] = {"zIntro",       "zSetParms", "zRun",   "zSetGens", "zSetLineMode",
+                             "zSetColor",    "zClear",    "zRestore", "zParms"};
+    for (int i = 0; i < kManualTopicCount; ++i)
+      QTest::newRow(qPrintable(ManualTopicName(i))) << i << QString::fromLatin1(holders[i]);
+    QTest::newRow("no selection") << -1 << "zIntro";
+    QTest::newRow("beyond the list") << 12 << "zIntro";
+  }
+  void ManualShowsChosenTopic() {
+    QFETCH(int, index);
+    QFETCH(QString, holder);
+    WindowManual* manual = OpenManual();
+    QVERIFY(manual);
+    auto* popup = manual->Find<PopupMenu>(QStringLiteral("PopupMenuTopics"));
+    auto* help = manual->Find<EditField>(QStringLiteral("HelpText"));
+    // Move away first, so choosing the row always changes the choice.
+    popup->SetListIndex(index == 1 ? 2 : 1);
+    popup->SetListIndex(index);
+    const QString text = manual->Find<StaticText>(holder)->Text();
+    QCOMPARE(text, ManualTopicText(index));
+    QCOMPARE(help->Text(), kCr + text);
+  }
+
+  void ManualOkClosesAndNextStartsAfresh() {
+    WindowManual* manual = OpenManual();
+    QVERIFY(manual);
+    manual->Find<PopupMenu>(QStringLiteral("PopupMenuTopics"))->SetListIndex(8);
+    manual->Find<PushButton>(QStringLiteral("ButtonOK"))->Push();
+    QVERIFY(!manual->IsOpen());
+    QVERIFY(!TheApp()->ManualWindowOpen);
+    QVERIFY(ManualCommandEnabled());
+    testing::Settle();
+
+    WindowManual* again = OpenManual();
+    QVERIFY(again);
+    QCOMPARE(again->Find<PopupMenu>(QStringLiteral("PopupMenuTopics"))->ListIndex(), 0);
+    QVERIFY(!again->Find<EditField>(QStringLiteral("HelpText"))->Text().contains(ManualTopicText(8)));
+    QVERIFY(!ManualCommandEnabled());
+  }
+
+  void ManualTextCannotBeEdited() {
+    WindowManual* manual = OpenManual();
+    QVERIFY(manual);
+    auto* help = manual->Find<EditField>(QStringLiteral("HelpText"));
+    auto* area = help->Widget()->findChild<QPlainTextEdit*>();
+    QVERIFY(area);
+    const QString before = help->Text();
+    const QString shownBefore = area->toPlainText();
+    area->setFocus();
+    QTest::keyClicks(area, QStringLiteral("typed"));
+    QTest::keyClick(area, Qt::Key_Backspace);
+    QTest::keyClick(area, Qt::Key_Return);
+    QCOMPARE(help->Text(), before);
+    QCOMPARE(area->toPlainText(), shownBefore);
+  }
+
+  // Every caption of the splash and About windows is shown whole inside its rectangle.
+  void CaptionsFitTheirRectangles_data() {
+    QTest::addColumn<bool>("about");
+    QTest::addColumn<QString>("label");
+    for (const char* name : {"LabelTitle", "StaticText2", "StaticText1"}) QTest::newRow(name) << false << name;
+    for (const char* name : {"StaticTextAboutBlurb", "LabelTitle", "LabelWebAddress"})
+      QTest::newRow(qPrintable(QStringLiteral("About ") + name)) << true << name;
+  }
+  void CaptionsFitTheirRectangles() {
+    QFETCH(bool, about);
+    QFETCH(QString, label);
+    Window* window = about ? static_cast<Window*>(OpenAbout()) : TheOpenWindow<WindowSplash>();
+    QVERIFY(window);
+    auto* text = window->Find<StaticText>(label);
+    QVERIFY(text);
+    const QWidget* widget = text->Widget();
+    QString shown = text->Text();
+    shown.replace(kCr, QChar(10));
+    const QRect room(0, 0, widget->width(), 100000);
+    const QRect needed = QFontMetrics(widget->font()).boundingRect(room, Qt::TextWordWrap, shown);
+    QVERIFY2(needed.width() <= widget->width() && needed.height() <= widget->height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(needed.width()).arg(needed.height())));
+  }
+
+  void AboutAskedTwiceIsOneWindow() {
+    WindowAbout* first = OpenAbout();
+    QVERIFY(first);
+    WindowAbout* second = OpenAbout();
+    QCOMPARE(second, first);
+    QCOMPARE(OpenWindows<WindowAbout>().size(), size_t(1));
+    QCOMPARE(first->Title(), QStringLiteral("About MyApplication"));
+    QCOMPARE(first->Find<Canvas>(QStringLiteral("CanvasVHCover"))->Backdrop(), VHCover());
+  }
+
+  void AboutGoThereClosesFirstThenOpensAddress() {
+    QPointer<WindowAbout> about = OpenAbout();
+    QVERIFY(about);
+    const QString shown = about->Find<StaticText>(QStringLiteral("LabelWebAddress"))->Text();
+    QStringList opened;
+    bool closedBeforeOpening = false;
+    SetShowURLRecorder([&](const QString& address) {
+      opened << address;
+      closedBeforeOpening = about.isNull() || !about->IsOpen();
+    });
+    about->Find<PushButton>(QStringLiteral("PushButtonGoThere"))->Push();
+    QCOMPARE(opened, QStringList{shown});
+    QCOMPARE(shown, PublisherPageAddress());
+    QVERIFY(closedBeforeOpening);
+  }
+
+  // OK and a click on the background close the window and open nothing;
+  // the next About is a new window with its cover.
+  void AboutClosesWithoutOpening_data() {
+    QTest::addColumn<bool>("byClick");
+    QTest::newRow("OK") << false;
+    QTest::newRow("click on background") << true;
+  }
+  void AboutClosesWithoutOpening() {
+    QFETCH(bool, byClick);
+    QStringList opened;
+    SetShowURLRecorder([&](const QString& address) { opened << address; });
+    WindowAbout* about = OpenAbout();
+    QVERIFY(about);
+    if (byClick) ClickBackground(about);
+    else about->Find<PushButton>(QStringLiteral("PushButtonClose"))->Push();
+    QVERIFY(!about->IsOpen());
+    QVERIFY(opened.isEmpty());
+    testing::Settle();
+
+    WindowAbout* next = OpenAbout();
+    QVERIFY(next);
+    QVERIFY(next->IsOpen());
+    QVERIFY(next->Find<Canvas>(QStringLiteral("CanvasVHCover"))->Backdrop());
+  }
+};
+
+QTEST_MAIN(TestInfoWindows)
+#include "test_info_windows.moc"

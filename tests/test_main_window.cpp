@@ -1,0 +1,208 @@
+// The main window as a user meets it: its controls, File > New, the menus'
+// enabling rules, the generation-count pop-up and closing.
+#include <QPointer>
+#include <QTest>
+
+#include "graph/cache_can.h"
+#include "graph/copy_box.h"
+#include "platform/bevel_button.h"
+#include "platform/buttons.h"
+#include "platform/edit_field.h"
+#include "platform/menu.h"
+#include "platform/static_text.h"
+#include "support/app_fixture.h"
+
+class TestMainWindow : public QObject {
+  Q_OBJECT
+
+ private:
+  App* app_ = nullptr;
+
+  static QString LabelText(WindowFrA1vsG* w, const QString& name) { return w->Find<StaticText>(name)->Text(); }
+  bool Enabled(WindowFrA1vsG* w, const char* item) {
+    app_->UpdateMenus(w);
+    return app_->GetMenuBar()->Lookup(QString::fromLatin1(item))->Enabled;
+  }
+
+ private slots:
+  void init() { app_ = testing::StartProgram(); }
+  void cleanup() { testing::StopProgram(); }
+
+  void startsWithOneWindowAndTheCounters() {
+    const auto windows = testing::MainWindows();
+    QCOMPARE(windows.size(), size_t(1));
+    QCOMPARE(windows[0]->Title(), QStringLiteral("Quintaro"));
+    QCOMPARE(windows[0]->Width(), 534);
+    QCOMPARE(windows[0]->Height(), 530);
+    QCOMPARE(app_->NumQuintaroWindows, 1);
+    QCOMPARE(app_->NumQuintaroWindowsOpened, 0);
+    QCOMPARE(app_->ManualWindowOpen, false);
+    QCOMPARE(windows[0]->Controls().size(), size_t(93));
+  }
+
+  void designValues_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("start") << "PStartFreqA1" << QRect(195, 285, 40, 18) << "0.5";
+    QTest::newRow("w11") << "PFitnessA1A1" << QRect(195, 313, 32, 18) << "1.0";
+    QTest::newRow("w12") << "PFitnessA1A2" << QRect(195, 338, 32, 18) << "1.0";
+    QTest::newRow("w22") << "PFitnessA2A2" << QRect(195, 363, 32, 18) << "1.0";
+    QTest::newRow("u") << "PMutRate1To2" << QRect(195, 391, 70, 18) << "0";
+    QTest::newRow("v") << "PMutRate2To1" << QRect(195, 416, 70, 18) << "0";
+    QTest::newRow("m") << "PFracMigrants" << QRect(461, 285, 48, 18) << "0";
+    QTest::newRow("pm") << "PFreqInSource" << QRect(479, 310, 30, 18) << "0.5";
+    QTest::newRow("N") << "PPopSize" << QRect(461, 338, 48, 18) << "Infinite";
+    QTest::newRow("F") << "PInbrCoeff" << QRect(479, 366, 30, 18) << "0";
+    QTest::newRow("y title") << "LabelYAxis" << QRect(0, 106, 79, 41) << "Frequency of\rallele A1";
+    QTest::newRow("x title") << "LabelXAxis" << QRect(238, 249, 84, 16) << "Generation";
+    QTest::newRow("tick 6") << "LabelTickX6" << QRect(390, 230, 50, 16) << "500";
+    QTest::newRow("y tick 3") << "LabelTickY3" << QRect(86, 131, 20, 16) << "0.4";
+    QTest::newRow("A1A2 caption") << "LabelFinFrA1A2" << QRect(419, 145, 56, 16) << " A1A2:";
+    QTest::newRow("final A1") << "FinFrA1" << QRect(480, 84, 52, 16) << "";
+    QTest::newRow("hint") << "MessageToStop" << QRect(39, 1, 447, 16)
+                          << "To stop the simulation press the command and period keys.";
+    QTest::newRow("graph") << "TheGraph" << QRect(114, 19, 300, 202) << "";
+    QTest::newRow("swatch") << "CanvasCurrentColor" << QRect(319, 491, 40, 14) << "";
+    QTest::newRow("palette") << "CanvasPalette" << QRect(385, 490, 121, 16) << "";
+    QTest::newRow("list") << "ListBoxData" << QRect(569, 32, 176, 190) << "";
+    QTest::newRow("mean fitness") << "MeanFitCan" << QRect(605, 264, 140, 100) << "";
+    QTest::newRow("x tick 2") << "TickX2" << QRect(174, 225, 1, 4) << "";
+    QTest::newRow("side tick 3") << "Line3" << QRect(660, 482, 1, 2) << "";
+    QTest::newRow("run") << "BevelButtonRun" << QRect(51, 478, 72, 28) << "";
+  }
+  void designValues() {
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+    QFETCH(QString, text);
+    WindowFrA1vsG* w = testing::DefaultWindow();
+    Control* control = w->FindControl(name);
+    QVERIFY2(control != nullptr, qPrintable(name));
+    QCOMPARE(control->Widget()->geometry(), rect);
+    if (auto* field = dynamic_cast<EditField*>(control)) QCOMPARE(field->Text(), text);
+    if (auto* label = dynamic_cast<StaticText*>(control)) QCOMPARE(label->Text(), text);
+  }
+
+  void openStateOfChoices() {
+    WindowFrA1vsG* w = testing::DefaultWindow();
+    QVERIFY(w->Find<RadioButton>("RadioButtonSingle")->Value());
+    QVERIFY(!w->Find<StaticText>("MessageToStop")->Visible());
+    QCOMPARE(w->Find<BevelButton>("BevelButtonNumGens")->MenuValue(), 6);
+    QCOMPARE(w->Find<BevelButton>("BevelButtonNumGens")->MenuCount(), 10);
+    QCOMPARE(w->Find<BevelButton>("BevelButtonPlotWhat")->MenuValue(), 0);
+    QCOMPARE(w->Find<BevelButton>("BevelButtonPlotWhat")->MenuText(3), QStringLiteral("Frequency of genotype A1A2"));
+    QCOMPARE(w->Find<CopyBox>("ListBoxData")->Heading(1), QStringLiteral("Freq of A1"));
+    QCOMPARE(w->Find<CopyBox>("ListBoxData")->ListCount(), 0);
+    QVERIFY(!w->GraphColorAuto);
+  }
+
+  void fileNewNumbersWindowsAndStopsAtFive() {
+    WindowFrA1vsG* first = testing::DefaultWindow();
+    QVERIFY(Enabled(first, "FileNew"));
+    for (int i = 1; i <= 4; ++i) QVERIFY(app_->DispatchMenu(first, "FileNew"));
+    auto windows = testing::MainWindows();
+    QCOMPARE(windows.size(), size_t(5));
+    QStringList titles;
+    for (auto* w : windows) titles << w->Title();
+    titles.sort();
+    QCOMPARE(titles, QStringList({"Quintaro", "Quintaro.1", "Quintaro.2", "Quintaro.3", "Quintaro.4"}));
+    QCOMPARE(app_->NumQuintaroWindows, 5);
+    QVERIFY(!Enabled(first, "FileNew"));
+    QVERIFY(!app_->DispatchMenu(first, "FileNew"));  // Ctrl+N does nothing past five
+    QCOMPARE(testing::MainWindows().size(), size_t(5));
+
+    // Closing any window enables New again; numbers are never reused.
+    WindowFrA1vsG* numberOne = nullptr;
+    for (auto* w : testing::MainWindows())
+      if (w->Title() == "Quintaro.1") numberOne = w;
+    numberOne->Close();
+    testing::Settle();
+    QCOMPARE(app_->NumQuintaroWindows, 4);
+    QVERIFY(Enabled(first, "FileNew"));
+    QVERIFY(app_->DispatchMenu(first, "FileNew"));
+    bool sawFive = false;
+    for (auto* w : testing::MainWindows()) sawFive |= w->Title() == "Quintaro.5";
+    QVERIFY(sawFive);
+  }
+
+  void closingTheDefaultWindowDoesNotBringItBack() {
+    QPointer<WindowFrA1vsG> first = testing::DefaultWindow();
+    first->Close();
+    testing::Settle();
+    QVERIFY(first.isNull());
+    QCOMPARE(app_->NumQuintaroWindows, 0);
+    QCOMPARE(testing::MainWindows().size(), size_t(0));
+  }
+
+  void enablingRules() {
+    WindowFrA1vsG* w = testing::DefaultWindow();
+    for (const char* item : {"SimulationRun", "SimulationClear", "SimulationReset", "FilePrint",
+                             "AppleAboutQuintaro", "HelpShowonlinemanual", "FileQuit"})
+      QVERIFY2(Enabled(w, item), item);
+    for (const char* item : {"EditUndo", "EditCut", "EditPaste", "EditClear", "EditCopy"})
+      QVERIFY2(!Enabled(w, item), item);
+    // Without an active main window nothing enables the window's commands.
+    app_->UpdateMenus(nullptr);
+    QVERIFY(!app_->GetMenuBar()->Lookup("SimulationRun")->Enabled);
+  }
+
+  void menuBarOrderAndShortcuts() {
+    const MenuBar* bar = app_->GetMenuBar();
+    QStringList titles;
+    for (const auto& title : bar->Children()) titles << title->Text;
+    QCOMPARE(titles, QStringList({"File", "Edit", "Simulation", "Help"}));
+    QCOMPARE(bar->Lookup("SimulationClear")->KeyboardShortcut, QStringLiteral("Cmd+K"));
+    QCOMPARE(bar->Lookup("SimulationReset")->KeyboardShortcut, QStringLiteral("Cmd+D"));
+    QCOMPARE(bar->Lookup("EditClear")->KeyboardShortcut, QString());
+    QCOMPARE(bar->Lookup("FileQuit")->ItemRole(), MenuItem::Role::Quit);
+    QCOMPARE(bar->Lookup("AppleAboutQuintaro")->ItemRole(), MenuItem::Role::About);
+  }
+
+  void shortcutRunsTheWindowThatReceivesIt() {
+    WindowFrA1vsG* first = testing::DefaultWindow();
+    app_->DispatchMenu(first, "FileNew");
+    WindowFrA1vsG* second = nullptr;
+    for (auto* w : testing::MainWindows())
+      if (w != first) second = w;
+    QTest::keyClick(second->ContentArea(), Qt::Key_R, Qt::ControlModifier);
+    testing::Settle();
+    QCOMPARE(second->Find<CopyBox>("ListBoxData")->ListCount(), 501);
+    QCOMPARE(first->Find<CopyBox>("ListBoxData")->ListCount(), 0);
+    QCOMPARE(LabelText(first, "FinFrA1"), QString());
+  }
+
+  void generationCountRelabelsAndClears_data() {
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("15") << 0 << QStringList({"3", "6", "9", "12", "15"});
+    QTest::newRow("20") << 1 << QStringList({"4", "8", "12", "16", "20"});
+    QTest::newRow("25") << 2 << QStringList({"5", "10", "15", "20", "25"});
+    QTest::newRow("30") << 3 << QStringList({"6", "12", "18", "24", "30"});
+    QTest::newRow("50") << 4 << QStringList({"10", "20", "30", "40", "50"});
+    QTest::newRow("100") << 5 << QStringList({"20", "40", "60", "80", "100"});
+    QTest::newRow("500") << 6 << QStringList({"100", "200", "300", "400", "500"});
+    QTest::newRow("1000") << 7 << QStringList({"200", "400", "600", "800", "1000"});
+    QTest::newRow("10,000") << 8 << QStringList({"2000", "4000", "6000", "8000", "10,000"});
+    QTest::newRow("100,000") << 9 << QStringList({"20,000", "40,000", "60,000", "80,000", "100,000"});
+  }
+  void generationCountRelabelsAndClears() {
+    QFETCH(int, entry);
+    QFETCH(QStringList, labels);
+    WindowFrA1vsG* w = testing::DefaultWindow();
+    w->Find<EditField>("PMutRate1To2")->SetText("0.01");
+    w->TheSimulation();
+    w->Find<BevelButton>("BevelButtonNumGens")->Choose(entry);
+    QStringList shown;
+    for (int i = 2; i <= 6; ++i) shown << LabelText(w, QStringLiteral("LabelTickX%1").arg(i));
+    QCOMPARE(shown, labels);
+    QCOMPARE(LabelText(w, "LabelTickX1"), QStringLiteral("0"));
+    QCOMPARE(w->Find<CopyBox>("ListBoxData")->ListCount(), 0);
+    QCOMPARE(LabelText(w, "FinFrA1"), QString());
+    auto* graph = w->Find<CacheCan>("TheGraph");
+    QCOMPARE(graph->Cache->GetGraphics().Pixel(150, 100), RGB(255, 255, 255));
+    QCOMPARE(w->Find<EditField>("PMutRate1To2")->Text(), QStringLiteral("0.01"));
+  }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"

@@ -1,0 +1,199 @@
+// Runs driven through the window's fields and commands, read back from the
+// labels, the rows and the graph picture.
+#include <QPointer>
+#include <QTest>
+
+#include "graph/cache_can.h"
+#include "graph/copy_box.h"
+#include "platform/bevel_button.h"
+#include "platform/buttons.h"
+#include "platform/edit_field.h"
+#include "platform/keyboard.h"
+#include "platform/numbers.h"
+#include "platform/static_text.h"
+#include "platform/text.h"
+#include "support/app_fixture.h"
+
+namespace {
+constexpr Color kWhite = RGB(255, 255, 255);
+}
+
+class TestRun : public QObject {
+  Q_OBJECT
+
+ private:
+  WindowFrA1vsG* w_ = nullptr;
+
+  void Set(const char* field, const QString& text) { w_->Find<EditField>(field)->SetText(text); }
+  QString Label(const char* name) { return w_->Find<StaticText>(name)->Text(); }
+  CopyBox* List() { return w_->Find<CopyBox>("ListBoxData"); }
+  Color GraphPixel(int x, int y) { return w_->Find<CacheCan>("TheGraph")->Cache->GetGraphics().Pixel(x, y); }
+  void ChooseGenerations(int entry) { w_->Find<BevelButton>("BevelButtonNumGens")->Choose(entry); }
+  // Calls f at the n-th poll of the stop keys, that is after generation n is drawn.
+  void AtGeneration(int n, std::function<void()> f) {
+    auto polls = std::make_shared<int>(0);
+    Keyboard::SetPollHook([polls, n, f] {
+      if (++*polls == n) f();
+    });
+  }
+
+ private slots:
+  void init() {
+    testing::StartProgram();
+    w_ = testing::DefaultWindow();
+  }
+  void cleanup() {
+    Keyboard::SetPollHook(nullptr);
+    testing::StopProgram();
+  }
+
+  void defaultRunIsAFlatLineOnRow100() {
+    w_->TheSimulation();
+    QCOMPARE(List()->ListCount(), 501);
+    QCOMPARE(List()->Cell(0, 0), QStringLiteral("0"));
+    for (int row = 1; row <= 500; ++row) QCOMPARE(List()->Cell(row, 1), QStringLiteral("0.5"));
+    QCOMPARE(List()->Cell(500, 0), QStringLiteral("500"));
+    for (int x = 0; x < 300; x += 7) {
+      QVERIFY(GraphPixel(x, 100) != kWhite);
+      QVERIFY(GraphPixel(x, 101) != kWhite);
+      QCOMPARE(GraphPixel(x, 99), kWhite);
+      QCOMPARE(GraphPixel(x, 102), kWhite);
+    }
+    QCOMPARE(QStringList({Label("FinFrA1"), Label("FinFrA2"), Label("FinFrA1A1"), Label("FinFrA1A2"),
+                          Label("FinFrA2A2")}),
+             QStringList({"0.5", "0.5", "0.25", "0.5", "0.25"}));
+    QVERIFY(!w_->Find<StaticText>("MessageToStop")->Visible());
+  }
+
+  void selectionAgainstA2A2For15Generations() {
+    Set("PFitnessA2A2", "0.5");
+    ChooseGenerations(0);
+    w_->TheSimulation();
+    QCOMPARE(List()->ListCount(), 16);
+    QCOMPARE(List()->Cell(1, 1), Str(4.0 / 7.0));
+    QCOMPARE(List()->Cell(2, 1), Str(56.0 / 89.0));
+    QCOMPARE(QStringList({Label("FinFrA1"), Label("FinFrA2"), Label("FinFrA1A1"), Label("FinFrA1A2"),
+                          Label("FinFrA2A2")}),
+             QStringList({"0.88109", "0.11891", "0.77633", "0.20953", "0.01414"}));
+  }
+
+  void fifteenGenerationsStepTwentyPixels() {
+    ChooseGenerations(0);
+    w_->TheSimulation();
+    // Segment g runs from x 20 (g - 1) to 20 g; together they cover the row.
+    for (int x = 0; x < 300; ++x) QVERIFY2(GraphPixel(x, 100) != kWhite, qPrintable(QString::number(x)));
+  }
+
+  void rowZeroIsTheTextAsTyped() {
+    Set("PStartFreqA1", " 0.50 ");
+    w_->TheSimulation();
+    QCOMPARE(List()->Cell(0, 1), QStringLiteral(" 0.50 "));
+    QCOMPARE(List()->Cell(1, 1), QStringLiteral("0.5"));
+  }
+
+  void stopHint_data() {
+    QTest::addColumn<QString>("population");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("200, 1000 generations") << "200" << 7 << false;
+    QTest::newRow("201, 1000 generations") << "201" << 7 << true;
+    QTest::newRow("Infinite, 1000") << "Infinite" << 7 << false;
+    QTest::newRow("Infinite, 10,000") << "Infinite" << 8 << true;
+    QTest::newRow("infinite in lower case, 500") << "infinite" << 6 << false;
+  }
+  void stopHint() {
+    QFETCH(QString, population);
+    QFETCH(int, entry);
+    QFETCH(bool, shown);
+    Set("PPopSize", population);
+    ChooseGenerations(entry);
+    auto* hint = w_->Find<StaticText>("MessageToStop");
+    bool seen = false;
+    AtGeneration(1, [&] { seen = hint->Visible(); });
+    w_->TheSimulation();
+    QCOMPARE(seen, shown);
+    QVERIFY(!hint->Visible());
+  }
+
+  void commandPeriodStopsAfterTheGeneration() {
+    Set("PFitnessA2A2", "0.5");
+    AtGeneration(7, [] { Keyboard::PressChord(0x2F, true); });
+    w_->TheSimulation();
+    QCOMPARE(List()->ListCount(), 8);
+    QCOMPARE(List()->Cell(7, 0), QStringLiteral("7"));
+    // The labels come from the frequency after generation 7.
+    QCOMPARE(Label("FinFrA1"), Str(Round(Val(List()->Cell(7, 1)) * 100000.0) / 100000.0));
+    // Seven segments end at x 4 (0.6 pixels a generation); nothing lies further right.
+    auto columnDrawn = [this](int x) {
+      for (int y = 0; y < 202; ++y)
+        if (GraphPixel(x, y) != kWhite) return true;
+      return false;
+    };
+    QVERIFY(columnDrawn(0) && columnDrawn(4));
+    for (int x = 6; x < 300; ++x) QVERIFY(!columnDrawn(x));
+  }
+
+  void periodAloneDoesNotStop() {
+    ChooseGenerations(0);
+    AtGeneration(3, [] { Keyboard::PressChord(0x2F, false); });
+    w_->TheSimulation();
+    QCOMPARE(List()->ListCount(), 16);
+  }
+
+  void multipleKeepsBothCurvesInOneColour() {
+    w_->Find<RadioButton>("RadioButtonMultiple")->SetValue(true);
+    w_->TheSimulation();
+    Set("PStartFreqA1", "0.2");
+    w_->TheSimulation();
+    QVERIFY(GraphPixel(150, 100) != kWhite);
+    QVERIFY(GraphPixel(150, 160) != kWhite);
+    QCOMPARE(GraphPixel(150, 100), GraphPixel(150, 160));
+  }
+
+  void singleReplacesTheCurve() {
+    w_->TheSimulation();
+    Set("PStartFreqA1", "0.2");
+    w_->TheSimulation();
+    QCOMPARE(GraphPixel(150, 100), kWhite);
+    QVERIFY(GraphPixel(150, 160) != kWhite);
+  }
+
+  void finitePopulations() {
+    ChooseGenerations(0);
+    Set("PPopSize", "2.5");
+    w_->TheSimulation();
+    for (int row = 1; row < 16; ++row) {
+      const double p = Val(List()->Cell(row, 1));
+      QVERIFY(std::fabs(p * 5.0 - std::round(p * 5.0)) < 1e-12);
+    }
+    Set("PPopSize", "0.4");
+    w_->TheSimulation();
+    QCOMPARE(List()->Cell(1, 1), QStringLiteral("0"));
+  }
+
+  void closeRequestDuringARunStopsItThenCloses() {
+    QPointer<WindowFrA1vsG> window = w_;
+    AtGeneration(3, [window] { window->Close(); });
+    w_->TheSimulation();
+    QVERIFY(!window.isNull());  // nothing is destroyed under the run
+    QCOMPARE(List()->ListCount(), 4);
+    testing::Settle();
+    QVERIFY(window.isNull());
+    QCOMPARE(TheApp()->NumQuintaroWindows, 0);
+  }
+
+  void inputIsHeldBackDuringARun() {
+    auto* reset = w_->Find<BevelButton>("BevelButtonReset");
+    Set("PMutRate1To2", "0.01");
+    AtGeneration(2, [reset] {
+      QTest::mouseClick(reset->Widget(), Qt::LeftButton);
+      QTest::keyClick(reset->Widget(), Qt::Key_D, Qt::ControlModifier);
+    });
+    w_->TheSimulation();
+    QCOMPARE(w_->Find<EditField>("PMutRate1To2")->Text(), QStringLiteral("0.01"));
+    QCOMPARE(List()->ListCount(), 501);
+  }
+};
+
+QTEST_MAIN(TestRun)
+#include "test_run.moc"

@@ -1,0 +1,98 @@
+// The platform layer's promises that the program relies on.
+#include <QTest>
+
+#include "platform/control_table.h"
+#include "platform/edit_field.h"
+#include "platform/listbox.h"
+#include "platform/picture.h"
+#include "platform/window.h"
+
+namespace {
+// A window whose one field counts its TextChange events.
+class CountingWindow : public Window {
+ public:
+  int changes = 0;
+  int opens = 0;
+  void Layout() override { ApplyDesign({.title = "T", .width = 200, .height = 100}); }
+  void CreateControls() override {
+    static const std::vector<ControlRow<CountingWindow>> rows = {
+        {"Field", Make<EditField>, {.rect = R(10, 10, 80, 18), .text = "design", .tabIndex = 0}, nullptr, {},
+         {{"TextChange", &CountingWindow::Field_TextChange}, {"Open", &CountingWindow::Field_Open}}},
+        {"List", Make<Listbox>, {.rect = R(10, 30, 150, 60), .columnCount = 2, .hasHeading = true}},
+    };
+    BuildControls(*this, rows);
+  }
+  void Field_TextChange() { ++changes; }
+  void Field_Open() { ++opens; }
+};
+}  // namespace
+
+class TestPlatform : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void squarePenHangsRightAndBelow() {
+    PictureRef p = NewPicture(20, 20, 32);
+    Graphics& g = p->GetGraphics();
+    g.SetForeColor(RGB(255, 0, 0));
+    g.SetPenWidth(2);
+    g.SetPenHeight(2);
+    g.DrawLine(2, 10, 12, 10);
+    QCOMPARE(g.Pixel(2, 10), RGB(255, 0, 0));
+    QCOMPARE(g.Pixel(13, 11), RGB(255, 0, 0));
+    QCOMPARE(g.Pixel(14, 10), RGB(255, 255, 255));
+    QCOMPARE(g.Pixel(5, 9), RGB(255, 255, 255));
+    QCOMPARE(g.Pixel(5, 12), RGB(255, 255, 255));
+    // Settings stay with the picture's one Graphics.
+    QCOMPARE(p->GetGraphics().PenWidth(), 2);
+    QCOMPARE(p->GetGraphics().ForeColor(), RGB(255, 0, 0));
+  }
+
+  void farAndNonFiniteCoordinatesAreSafe() {
+    PictureRef p = NewPicture(300, 202, 16);
+    Graphics& g = p->GetGraphics();
+    g.SetForeColor(RGB(0, 0, 0));
+    g.DrawLine(-1000000000, 100, 1000000000, 100);  // clipped, not walked
+    QVERIFY(g.Pixel(150, 100) != RGB(255, 255, 255));
+    g.DrawLine(0.0, std::nan(""), 10.0, 5.0);
+    g.DrawLine(0.0, 1e300, 10.0, -std::numeric_limits<double>::infinity());
+    QCOMPARE(g.Pixel(0, 0), RGB(255, 255, 255));
+    QCOMPARE(g.Pixel(-1, 5), RGB(0, 0, 0));  // outside reads as black, never past the image
+  }
+
+  void designValuesRaiseNoHandlerAndOpenRunsOnce() {
+    auto* w = Window::Build<CountingWindow>();
+    QCOMPARE(w->changes, 0);
+    QCOMPARE(w->opens, 1);
+    QCOMPARE(w->Find<EditField>("Field")->Text(), QStringLiteral("design"));
+    w->Find<EditField>("Field")->SetText("typed");
+    QCOMPARE(w->changes, 1);
+    QVERIFY(w->Find<Listbox>("Field") == nullptr);  // found by name and kind only
+    delete w;
+  }
+
+  void listHoldsManyRowsAndReportsSelection() {
+    auto* w = Window::Build<CountingWindow>();
+    auto* list = w->Find<Listbox>("List");
+    for (int i = 0; i <= 100000; ++i) {
+      list->AddRow(QString::number(i));
+      list->SetCell(i, 1, QStringLiteral("x"));
+    }
+    QCOMPARE(list->ListCount(), 100001);
+    QCOMPARE(list->Cell(100000, 0), QStringLiteral("100000"));
+    QCOMPARE(list->ListIndex(), -1);
+    list->SetSelected(5, true);
+    list->SetSelected(2, true);
+    list->SetSelected(5, true);
+    QCOMPARE(list->ListIndex(), 2);
+    QCOMPARE(list->SelCount(), 2);
+    list->DeleteAllRows();
+    QCOMPARE(list->ListCount(), 0);
+    QCOMPARE(list->SelCount(), 0);
+    QCOMPARE(list->Cell(3, 0), QString());
+    delete w;
+  }
+};
+
+QTEST_MAIN(TestPlatform)
+#include "test_platform.moc"

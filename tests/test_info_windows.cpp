@@ -1,6 +1,7 @@
 // The splash, About and manual windows as the program shows them.
 #include <QFontMetrics>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QPointer>
 #include <QtTest>
 
@@ -81,6 +82,7 @@ class TestInfoWindows : public QObject {
     WindowSplash* splash = TheOpenWindow<WindowSplash>();
     QVERIFY(splash);
     QVERIFY(splash->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(splash));
     QCOMPARE(splash->Find<StaticText>(QStringLiteral("StaticText1"))->Text(), AboutFirstLine());
     QCOMPARE(splash->Find<StaticText>(QStringLiteral("StaticText2"))->Text(), PublisherPageAddress());
     QVERIFY(splash->Find<Canvas>(QStringLiteral("CanvasVHCover"))->Backdrop());
@@ -143,16 +145,18 @@ class TestInfoWindows : public QObject {
   void ManualShowsChosenTopic_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("holder");
+    QTest::addColumn<bool>("scrolls");  // longer than the text area
     const char* holders[] = {"zIntro",       "zSetParms", "zRun",   "zSetGens", "zSetLineMode",
                              "zSetColor",    "zClear",    "zRestore", "zParms"};
     for (int i = 0; i < kManualTopicCount; ++i)
-      QTest::newRow(qPrintable(ManualTopicName(i))) << i << QString::fromLatin1(holders[i]);
-    QTest::newRow("no selection") << -1 << "zIntro";
-    QTest::newRow("beyond the list") << 12 << "zIntro";
+      QTest::newRow(qPrintable(ManualTopicName(i))) << i << QString::fromLatin1(holders[i]) << (i == 8);
+    QTest::newRow("no selection") << -1 << "zIntro" << false;
+    QTest::newRow("beyond the list") << 12 << "zIntro" << false;
   }
   void ManualShowsChosenTopic() {
     QFETCH(int, index);
     QFETCH(QString, holder);
+    QFETCH(bool, scrolls);
     WindowManual* manual = OpenManual();
     QVERIFY(manual);
     auto* popup = manual->Find<PopupMenu>(QStringLiteral("PopupMenuTopics"));
@@ -163,6 +167,10 @@ class TestInfoWindows : public QObject {
     const QString text = manual->Find<StaticText>(holder)->Text();
     QCOMPARE(text, ManualTopicText(index));
     QCOMPARE(help->Text(), kCr + text);
+    auto* area = help->Widget()->findChild<QPlainTextEdit*>();
+    QVERIFY(area);
+    QCOMPARE(area->toPlainText(), QString(QChar(10) + text).replace(kCr, QChar(10)));
+    QTRY_COMPARE(area->verticalScrollBar()->maximum() > 0, scrolls);
   }
 
   void ManualOkClosesAndNextStartsAfresh() {

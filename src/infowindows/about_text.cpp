@@ -17,13 +17,13 @@ QString AboutText() {
       "You may not sell Quintaro, and you may not include it in a collection with other "
       "software, whether the collection is sold or given away.\r"
       "\r"
-      "Quintaro comes with no warranty or guarantee of any kind, neither of the quality of the "
-      "program nor of the accuracy of its simulations. You use it at your own risk.\r"
+      "Quintaro comes with no warranty or guarantee of its quality or of the accuracy of its "
+      "simulations. You use it at your own risk.\r"
       "\r"
       "Quintaro was written with the Qt toolkit. For more information about Qt, see "
       "https://www.qt.io\r"
       "\r"
-      "The authors welcome your comments or suggestions about the program. Please\r"
+      "Comments or suggestions about the program are welcome. Please\r"
       "send them by e-mail to quintaro@example.org");
 }
 

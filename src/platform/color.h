@@ -1,5 +1,5 @@
 // Colours as plain 24-bit numbers (red * 65536 + green * 256 + blue), so the
-// model and the saved settings need no GUI types.
+// model needs no GUI types.
 #pragma once
 
 #include <cstdint>

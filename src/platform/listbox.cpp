@@ -91,7 +91,9 @@ QWidget* Listbox::CreateWidget(QWidget* parent) {
   view_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   view_->verticalHeader()->hide();
   view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  // Every column as wide as its heading; the last one takes the rest.
+  view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  view_->horizontalHeader()->setStretchLastSection(true);
   view_->horizontalHeader()->setHighlightSections(false);
   return view_;
 }
@@ -108,6 +110,8 @@ void Listbox::SetHeading(int column, const QString& text) {
   if (column < 0 || column >= model_->columns) return;
   model_->headings[column] = text;
   emit model_->headerDataChanged(Qt::Horizontal, column, column);
+  const int width = view_->horizontalHeader()->fontMetrics().horizontalAdvance(text) + 14;
+  view_->horizontalHeader()->resizeSection(column, std::max(width, 30));
 }
 
 QString Listbox::Heading(int column) const {

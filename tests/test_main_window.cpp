@@ -1,5 +1,6 @@
 // The main window as a user meets it: its controls, File > New, the menus'
 // enabling rules, the generation-count pop-up and closing.
+#include <QFontMetrics>
 #include <QPointer>
 #include <QTest>
 
@@ -81,6 +82,29 @@ class TestMainWindow : public QObject {
     QCOMPARE(control->Widget()->geometry(), rect);
     if (auto* field = dynamic_cast<EditField*>(control)) QCOMPARE(field->Text(), text);
     if (auto* label = dynamic_cast<StaticText*>(control)) QCOMPARE(label->Text(), text);
+  }
+
+  void tabGoesFromTheStartFrequencyToTheMutationRates() {
+    WindowFrA1vsG* w = testing::DefaultWindow();
+    QWidget* start = w->Find<EditField>("PStartFreqA1")->Widget()->focusProxy();
+    QWidget* next = start->nextInFocusChain();
+    // As Tab walks it: widgets that take focus themselves, not through a proxy.
+    while (next->focusPolicy() == Qt::NoFocus || next->focusProxy() != nullptr) next = next->nextInFocusChain();
+    QCOMPARE(next, w->Find<EditField>("PMutRate1To2")->Widget()->focusProxy());
+  }
+
+  void captionsFitTheirRectangles() {
+    WindowFrA1vsG* w = testing::DefaultWindow();
+    for (Control* control : w->Controls()) {
+      auto* label = dynamic_cast<StaticText*>(control);
+      if (label == nullptr || label->Text().isEmpty()) continue;
+      const QFontMetrics metrics(label->Widget()->font());
+      const QRect needed =
+          metrics.boundingRect(QRect(0, 0, 4000, 4000), Qt::AlignLeft | Qt::AlignTop,
+                               QString(label->Text()).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+      QVERIFY2(needed.width() <= label->Width() && needed.height() <= label->Height(),
+               qPrintable(label->Name()));
+    }
   }
 
   void openStateOfChoices() {

@@ -23,7 +23,6 @@ QString CopyBox::CopyText() const {
   const int last = first + SelCount() - 1;
   const QString tab = Chr(9), cr = Chr(13);
   QString s;
-  if (first >= 0) s.reserve((last - first + 1) * 24);
   for (int r = first; r <= last && r >= 0; ++r) {
     s += Cell(r, 0);
     s += tab;

@@ -26,8 +26,10 @@ State& GlobalState();
 inline std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 }  // namespace rnd_detail
 
-inline std::uint64_t RndBits() {
-  std::uint64_t* s = rnd_detail::GlobalState().s;
+// The next bits of a given state; loops hold the global state once instead of
+// looking it up for every draw.
+inline std::uint64_t RndBits(rnd_detail::State& state) {
+  std::uint64_t* s = state.s;
   const std::uint64_t result = rnd_detail::Rotl(s[1] * 5, 7) * 9;
   const std::uint64_t t = s[1] << 17;
   s[2] ^= s[0];
@@ -39,8 +41,11 @@ inline std::uint64_t RndBits() {
   return result;
 }
 
+inline std::uint64_t RndBits() { return RndBits(rnd_detail::GlobalState()); }
+
 // A uniform double in [0, 1) from 53 random bits.
-inline double Rnd() { return static_cast<double>(RndBits() >> 11) * 0x1.0p-53; }
+inline double Rnd(rnd_detail::State& state) { return static_cast<double>(RndBits(state) >> 11) * 0x1.0p-53; }
+inline double Rnd() { return Rnd(rnd_detail::GlobalState()); }
 
 // The same generator as a standard uniform random bit generator (for <random> distributions).
 struct RndEngine {

@@ -45,6 +45,9 @@ inline constexpr double kMaxLoopCopies = 2147483647.0;
 // One binomial sample instead of the per-copy loop, or the limit for copy
 // counts no 64-bit integer can hold.
 double DriftSampleLarge(double pmig, double copies);
+// Number of successes in n trials of probability p (0 <= p <= 1), drawn with
+// Rnd. Exact for every n up to 2^63, where std::binomial_distribution is not.
+std::int64_t BinomialSample(std::int64_t n, double p);
 }  // namespace model_detail
 
 // Random sampling of the 2N allele copies of the next generation: one draw per
@@ -57,13 +60,14 @@ double DriftSample(double pmig, double N, Yield&& yield) {
   // neither a 0/0 nor an endless loop can arise.
   if (!(copies >= 1.0)) return 0.0;
   if (copies >= model_detail::kMaxLoopCopies) return model_detail::DriftSampleLarge(pmig, copies);
+  // One draw per whole copy; an integer bound keeps int-to-double work out of the loop.
+  const int draws = static_cast<int>(copies);
+  rnd_detail::State& state = rnd_detail::GlobalState();
   int count = 0;
-  int i = 1;
-  while (!(copies < i)) {
-    const double r = Rnd();
+  for (int i = 0; i < draws; ++i) {
+    const double r = Rnd(state);
     if (r < pmig) ++count;
     yield();
-    ++i;
   }
   return count / copies;
 }

@@ -1,0 +1,211 @@
+// Speed and memory figures of the main paths, each against a bare loop that
+// does the unavoidable work, measured in the same process. Best of 3 runs.
+#include <QApplication>
+#include <QProcess>
+#include <QTableView>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../tests/support/app_fixture.h"
+#include "graph/copy_box.h"
+#include "graph/plot_can.h"
+#include "platform/bevel_button.h"
+#include "platform/edit_field.h"
+#include "platform/numbers.h"
+#include "platform/picture.h"
+#include "platform/text.h"
+#include "simulation/model.h"
+
+namespace {
+
+volatile double g_sink = 0;  // keeps results of bare loops alive
+
+double Seconds(const std::function<void()>& f) {
+  const auto start = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Best of 3 after one untimed warm-up run; prepare runs untimed before each run.
+double Best(const std::function<void()>& f, const std::function<void()>& prepare = {}) {
+  double best = 1e300;
+  for (int i = 0; i < 4; ++i) {
+    if (prepare) prepare();
+    const double t = Seconds(f);
+    if (i > 0) best = std::min(best, t);
+  }
+  return best;
+}
+
+void Report(const char* name, double program, double bare, double target) {
+  const double ratio = program / bare;
+  std::printf("%-34s program %9.3f ms  bare %9.3f ms  ratio %6.3f  (target <= %.2f) %s\n", name, program * 1e3,
+              bare * 1e3, ratio, target, ratio <= target ? "ok" : "MISSED");
+  std::fflush(stdout);
+}
+
+void SetField(WindowFrA1vsG* w, const char* field, const QString& text) { w->Find<EditField>(field)->SetText(text); }
+void SetGenerations(WindowFrA1vsG* w, int entry) { w->Find<BevelButton>("BevelButtonNumGens")->SetMenuValue(entry); }
+
+// (1) Finite drift: 10,000 individuals, 1000 generations = 20,000,000 draws.
+void FiniteDrift(WindowFrA1vsG* w) {
+  SetField(w, "PPopSize", "10000");
+  SetGenerations(w, 7);
+  const double program = Best([w] { w->TheSimulation(); });
+  const double bare = Best([] {
+    int hits = 0;
+    for (int i = 0; i < 20000000; ++i)
+      if (Rnd() < 0.5) ++hits;
+    g_sink = hits;
+  });
+  Report("(1) finite drift, N 10000 x 1000", program, bare, 1.15);
+  w->Reset();
+}
+
+// (2) Deterministic run of 100,000 generations with the defaults.
+void DeterministicRun(WindowFrA1vsG* w) {
+  SetGenerations(w, 9);
+  const double program = Best([w] { w->TheSimulation(); }, [] { testing::Settle(); });
+  std::vector<QString> generations, frequencies;  // kept between runs, as the list keeps its storage
+  const double bare = Best([&generations, &frequencies] {
+    generations.clear();
+    frequencies.clear();
+    PictureRef pic = NewPicture(300, 202, 16);
+    Graphics& g = pic->GetGraphics();
+    g.SetPenWidth(2);
+    g.SetPenHeight(2);
+    generations.push_back(QStringLiteral("0"));
+    frequencies.push_back(QStringLiteral("0.5"));
+    const double step = 300.0 / 100000.0;
+    volatile double p = 0.5;  // what the defaults give in every generation
+    for (int gen = 1; gen <= 100000; ++gen) {
+      generations.push_back(Str(gen));
+      frequencies.push_back(Str(p));
+      g.DrawLine(static_cast<int>(gen * step - step), 100, static_cast<int>(gen * step), 100);
+    }
+    g_sink = frequencies.size() + generations.back().size();
+  });
+  Report("(2) deterministic, 100,000 gens", program, bare, 2.0);
+}
+
+long MinorFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
+// (3) Copy of all rows of the run of (2).
+void CopyAll(WindowFrA1vsG* w) {
+  testing::Settle();  // the rows reach the view
+  auto* list = w->Find<CopyBox>("ListBoxData");
+  qobject_cast<QTableView*>(list->Widget())->selectAll();
+  std::printf("    rows %d, selected %d\n", list->ListCount(), list->SelCount());
+  const double program = Best([list] { list->_EditCopy_Action(); });
+  const double bare = Best([list] {
+    QString s;
+    const int n = list->ListCount();
+    for (int r = 0; r < n; ++r) {
+      s += list->Cell(r, 0);
+      s += QChar(9);
+      s += list->Cell(r, 1);
+      s += QChar(13);
+    }
+    g_sink = s.size();
+  });
+  Report("(3) copy 100,001 rows", program, bare, 1.5);
+  const double text = Best([list] { g_sink = list->CopyText().size(); });
+  std::printf("    of which the text %.3f ms, handing it to the clipboard %.3f ms\n", text * 1e3, (program - text) * 1e3);
+  // Fresh memory is costly on some virtual machines; show whether a copy still needs any.
+  const long faults = MinorFaults();
+  const double again = Seconds([list] { list->_EditCopy_Action(); });
+  std::printf("    one more copy %.3f ms, %ld page faults\n", again * 1e3, MinorFaults() - faults);
+  w->Reset();
+}
+
+// (4) Both side plots, as one keystroke in a parameter field redraws them.
+void SidePlots(WindowFrA1vsG* w) {
+  auto* mean = w->Find<PlotCan>("MeanFitCan");
+  auto* delta = w->Find<PlotCan>("DeltaCan");
+  SetField(w, "PFitnessA2A2", "0.5");  // a curve to draw, not a flat line
+  constexpr int kCalls = 1000;
+  const double program = Best([&] {
+    for (int i = 0; i < kCalls; ++i) {
+      mean->TriggerUpdate();
+      delta->TriggerUpdate();
+    }
+  });
+  ModelParams k;
+  k.w22 = 0.5;
+  const double bare = Best([&] {
+    double sum = 0;
+    for (int i = 0; i < kCalls; ++i) {
+      for (int s = 0; s <= 300; ++s) sum += MeanFitnessAt(s / 300.0, k);
+      for (int s = 0; s <= 300; ++s) sum += ChangeInOneGeneration(s / 300.0, k);
+    }
+    g_sink = sum;
+  });
+  std::printf("(4) side plots: %.1f us a keystroke, 602 samples %.2f us, ratio %.1f\n", program / kCalls * 1e6,
+              bare / kCalls * 1e6, program / bare);
+  w->Reset();
+}
+
+long PeakKiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  return -1;
+}
+
+// (5) Five main windows, each holding the rows of a 100,000-generation run.
+int FiveWindows() {
+  testing::StartProgram();
+  WindowFrA1vsG* first = testing::DefaultWindow();
+  for (int i = 1; i < 5; ++i) TheApp()->DispatchMenu(first, QStringLiteral("FileNew"));
+  const auto windows = testing::MainWindows();
+  for (WindowFrA1vsG* w : windows) {
+    SetGenerations(w, 9);
+    w->TheSimulation();
+  }
+  testing::Settle();
+  int rows = 0;
+  for (WindowFrA1vsG* w : windows) rows += w->Find<CopyBox>("ListBoxData")->ListCount();
+  const double mb = PeakKiB() / 1024.0;
+  std::printf("(5) peak memory, %zu windows, %d rows: %.1f MB  (target < 150) %s\n", windows.size(), rows, mb,
+              mb < 150 ? "ok" : "MISSED");
+  testing::StopProgram();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  // The memory figure runs alone, in a fresh process, so that the other parts leave no peak behind.
+  const std::string only = argc > 1 ? argv[1] : "";
+  if (only == "memory") return FiveWindows();
+
+  // A part name (drift, run, copy, side) runs that part alone, for a profiler.
+  auto wanted = [&only](const char* part) { return only.empty() || only == part; };
+  testing::StartProgram();
+  WindowFrA1vsG* w = testing::DefaultWindow();
+  if (wanted("drift")) FiniteDrift(w);
+  if (wanted("run") || wanted("copy")) DeterministicRun(w);
+  if (wanted("copy")) CopyAll(w);
+  if (wanted("side")) SidePlots(w);
+  testing::StopProgram();
+  if (!only.empty()) return 0;
+
+  std::fflush(stdout);
+  QProcess child;
+  child.setProcessChannelMode(QProcess::ForwardedChannels);
+  child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("memory")});
+  child.waitForFinished(-1);
+  return child.exitCode();
+}

@@ -1,0 +1,285 @@
+// Numbers to text and back, rounding, pixel conversion and the random generator.
+#include <QtTest>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/numbers.h"
+#include "platform/text.h"
+
+namespace {
+constexpr double kInf = std::numeric_limits<double>::infinity();
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+bool Same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+QByteArray Describe(double actual, double expected) {
+  return "got " + QByteArray::number(actual, 'g', 17) + ", expected " + QByteArray::number(expected, 'g', 17);
+}
+}  // namespace
+
+class TestNumbers : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void strOfDouble_data();
+  void strOfDouble();
+  void strOfInt_data();
+  void strOfInt();
+  void val_data();
+  void val();
+  void valOfVeryLongText();
+  void decimalCommaLocaleChangesNothing();
+  void round_data();
+  void round();
+  void toPixel_data();
+  void toPixel();
+  void textEquals_data();
+  void textEquals();
+  void chr();
+  void rndStaysInUnitInterval();
+  void seedRndRepeatsTheSequence();
+  void rndEngineDrivesStandardDistributions();
+};
+
+void TestNumbers::strOfDouble_data() {
+  QTest::addColumn<double>("value");
+  QTest::addColumn<QString>("text");
+
+  QTest::newRow("half") << 0.5 << "0.5";
+  QTest::newRow("15 significant digits") << 4.0 / 7 << "0.571428571428571";
+  QTest::newRow("0.1 + 0.2 hides its last bit") << 0.1 + 0.2 << "0.3";
+  QTest::newRow("rounded frequency") << 0.88109 << "0.88109";
+  QTest::newRow("small: exponent form") << 1e-5 << "1e-05";
+  QTest::newRow("15 integer digits") << 123456789012345.0 << "123456789012345";
+  QTest::newRow("16 integer digits: exponent form") << 1e15 << "1e+15";
+  QTest::newRow("negative") << -2.5 << "-2.5";
+  QTest::newRow("zero") << 0.0 << "0";
+  QTest::newRow("NaN") << kNaN << "NaN";
+  QTest::newRow("infinity") << kInf << "Infinity";
+  QTest::newRow("minus infinity") << -kInf << "-Infinity";
+}
+
+void TestNumbers::strOfDouble() {
+  QFETCH(double, value);
+  QFETCH(QString, text);
+  QCOMPARE(Str(value), text);
+}
+
+void TestNumbers::strOfInt_data() {
+  QTest::addColumn<int>("value");
+  QTest::addColumn<QString>("text");
+
+  QTest::newRow("100000 without exponent or grouping") << 100000 << "100000";
+  QTest::newRow("negative") << -7 << "-7";
+  QTest::newRow("smallest int") << std::numeric_limits<int>::min() << "-2147483648";
+}
+
+void TestNumbers::strOfInt() {
+  QFETCH(int, value);
+  QFETCH(QString, text);
+  QCOMPARE(Str(value), text);
+}
+
+void TestNumbers::val_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<double>("value");
+
+  QTest::newRow("empty") << "" << 0.0;
+  QTest::newRow("blank") << " " << 0.0;
+  QTest::newRow("letters") << "abc" << 0.0;
+  QTest::newRow("zero") << "0" << 0.0;
+  QTest::newRow("minus zero") << "-0" << 0.0;
+  QTest::newRow("negative") << "-1" << -1.0;
+  QTest::newRow("plus sign") << "+3" << 3.0;
+  QTest::newRow("trailing letters") << "0.5abc" << 0.5;
+  QTest::newRow("leading blanks") << "  2.5" << 2.5;
+  QTest::newRow("leading tab") << "\t7" << 7.0;
+  QTest::newRow("inner blank ends the number") << "1 000" << 1.0;
+  QTest::newRow("comma ends the number") << "1,5" << 1.0;
+  QTest::newRow("second point ends the number") << "1.2.3" << 1.2;
+  QTest::newRow("no leading digit") << ".5" << 0.5;
+  QTest::newRow("negative, no leading digit") << "-.5" << -0.5;
+  QTest::newRow("no trailing digit") << "5." << 5.0;
+  QTest::newRow("point alone") << "." << 0.0;
+  QTest::newRow("sign then blank") << "- 1" << 0.0;
+  QTest::newRow("two signs") << "+-1" << 0.0;
+  QTest::newRow("exponent") << "1e10" << 1e10;
+  QTest::newRow("negative exponent") << "2.5E-3" << 0.0025;
+  QTest::newRow("exponent, trailing letters") << "1e5x" << 100000.0;
+  QTest::newRow("exponent without digits") << "1e" << 1.0;
+  QTest::newRow("exponent sign without digits") << "1e+" << 1.0;
+  QTest::newRow("exponent alone") << "e5" << 0.0;
+  QTest::newRow("largest int") << "2147483647" << 2147483647.0;
+  QTest::newRow("overflow") << "1e999" << kInf;
+  QTest::newRow("negative overflow") << "-1e999" << -kInf;
+  QTest::newRow("denormal") << "1e-320" << 1e-320;
+  QTest::newRow("nan is not a number word") << "nan" << 0.0;
+  QTest::newRow("inf is not a number word") << "inf" << 0.0;
+  QTest::newRow("Infinite with blank") << "Infinite " << 0.0;
+  QTest::newRow("infinite") << "infinite" << 0.0;
+  QTest::newRow("hexadecimal") << "0x10" << 0.0;
+  QTest::newRow("Arabic-Indic digit") << QString::fromUtf8("\u0663") << 0.0;
+  QTest::newRow("full-width digit") << QString::fromUtf8("\uFF13") << 0.0;
+}
+
+void TestNumbers::val() {
+  QFETCH(QString, text);
+  QFETCH(double, value);
+  const double result = Val(text);
+  QVERIFY2(Same(result, value), Describe(result, value).constData());
+  if (value == 1e-320) QVERIFY(result > 0 && result < std::numeric_limits<double>::min());
+}
+
+void TestNumbers::valOfVeryLongText() {
+  const QString digits(10000, QLatin1Char('7'));
+  const double huge = Val(digits);
+  QVERIFY(huge > 1e300);  // infinity qualifies
+  const double fraction = Val(QStringLiteral("0.") + digits);
+  QVERIFY2(std::fabs(fraction - 7.0 / 9) < 1e-15, QByteArray::number(fraction, 'g', 17).constData());
+}
+
+void TestNumbers::decimalCommaLocaleChangesNothing() {
+  const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+  const char* const commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8"};
+  bool found = false;
+  for (const char* name : commaLocales)
+    if (std::setlocale(LC_NUMERIC, name) != nullptr) {
+      found = true;
+      break;
+    }
+  if (!found) QSKIP("no locale with a decimal comma is installed");
+  const QString written = Str(0.25);
+  const double read = Val(QStringLiteral("0.75"));
+  std::setlocale(LC_NUMERIC, previous.c_str());
+  QCOMPARE(written, QStringLiteral("0.25"));
+  QCOMPARE(read, 0.75);
+}
+
+void TestNumbers::round_data() {
+  QTest::addColumn<double>("value");
+  QTest::addColumn<double>("rounded");
+
+  QTest::newRow("half up") << 0.5 << 1.0;
+  QTest::newRow("negative half away from zero") << -0.5 << -1.0;
+  QTest::newRow("2.5 up, not to even") << 2.5 << 3.0;
+  QTest::newRow("1.5") << 1.5 << 2.0;
+  QTest::newRow("-2.5") << -2.5 << -3.0;
+  QTest::newRow("frequency half") << 1562.5 << 1563.0;
+  QTest::newRow("just below a half") << 0.49999999999999994 << 0.0;
+  QTest::newRow("odd integer above 2^52") << 4503599627370497.0 << 4503599627370497.0;
+  QTest::newRow("below a half, negative") << -0.4 << 0.0;
+  QTest::newRow("huge") << 1e300 << 1e300;
+  QTest::newRow("infinity") << kInf << kInf;
+  QTest::newRow("NaN") << kNaN << kNaN;
+}
+
+void TestNumbers::round() {
+  QFETCH(double, value);
+  QFETCH(double, rounded);
+  QVERIFY2(Same(Round(value), rounded), Describe(Round(value), rounded).constData());
+}
+
+void TestNumbers::toPixel_data() {
+  QTest::addColumn<double>("value");
+  QTest::addColumn<bool>("accepted");
+  QTest::addColumn<int>("pixel");
+
+  QTest::newRow("truncates") << 1.9 << true << 1;
+  QTest::newRow("truncates toward zero") << -1.9 << true << -1;
+  QTest::newRow("-0.7 is 0") << -0.7 << true << 0;
+  QTest::newRow("0.7 is 0") << 0.7 << true << 0;
+  QTest::newRow("upper limit") << 1e9 << true << 1000000000;
+  QTest::newRow("lower limit") << -1e9 << true << -1000000000;
+  QTest::newRow("past the limit") << 1e9 + 1 << false << 0;
+  QTest::newRow("1e10") << 1e10 << false << 0;
+  QTest::newRow("-1e10") << -1e10 << false << 0;
+  QTest::newRow("NaN") << kNaN << false << 0;
+  QTest::newRow("infinity") << kInf << false << 0;
+  QTest::newRow("minus infinity") << -kInf << false << 0;
+}
+
+void TestNumbers::toPixel() {
+  QFETCH(double, value);
+  QFETCH(bool, accepted);
+  QFETCH(int, pixel);
+  int out = 0;
+  QCOMPARE(ToPixel(value, out), accepted);
+  if (accepted) QCOMPARE(out, pixel);
+}
+
+void TestNumbers::textEquals_data() {
+  QTest::addColumn<QString>("a");
+  QTest::addColumn<QString>("b");
+  QTest::addColumn<bool>("equal");
+
+  QTest::newRow("case differs") << "Infinite" << "infinite" << true;
+  QTest::newRow("all capitals") << "INFINITE" << "infinite" << true;
+  QTest::newRow("trailing blank counts") << "Infinite " << "infinite" << false;
+  QTest::newRow("leading blank counts") << " x" << "x" << false;
+  QTest::newRow("empty") << "" << "" << true;
+  QTest::newRow("empty and blank") << "" << " " << false;
+  QTest::newRow("non-ASCII letters") << QString::fromUtf8("\u00C4") << QString::fromUtf8("\u00E4") << true;
+  QTest::newRow("different letters") << "a" << "b" << false;
+}
+
+void TestNumbers::textEquals() {
+  QFETCH(QString, a);
+  QFETCH(QString, b);
+  QFETCH(bool, equal);
+  QCOMPARE(TextEquals(a, b), equal);
+  QCOMPARE(TextEquals(b, a), equal);
+}
+
+void TestNumbers::chr() {
+  QCOMPARE(Chr(9), QStringLiteral("\t"));
+  QCOMPARE(Chr(13), QStringLiteral("\r"));
+  QCOMPARE(Chr(65), QStringLiteral("A"));
+}
+
+void TestNumbers::rndStaysInUnitInterval() {
+  SeedRnd(1);
+  double low = 1, high = 0, sum = 0;
+  const int draws = 1000000;
+  for (int i = 0; i < draws; ++i) {
+    const double r = Rnd();
+    QVERIFY(r >= 0.0 && r < 1.0);
+    low = std::min(low, r);
+    high = std::max(high, r);
+    sum += r;
+  }
+  QVERIFY(low < 1e-4 && high > 1 - 1e-4);
+  QVERIFY(std::fabs(sum / draws - 0.5) < 0.002);
+}
+
+void TestNumbers::seedRndRepeatsTheSequence() {
+  auto draw = [](std::uint64_t seed) {
+    SeedRnd(seed);
+    std::vector<double> values;
+    for (int i = 0; i < 100; ++i) values.push_back(Rnd());
+    return values;
+  };
+  const std::vector<double> first = draw(42);
+  QVERIFY(first == draw(42));
+  QVERIFY(first != draw(43));
+}
+
+void TestNumbers::rndEngineDrivesStandardDistributions() {
+  SeedRnd(3);
+  RndEngine engine;
+  std::uniform_int_distribution<int> die(1, 6);
+  int seen[7] = {};
+  for (int i = 0; i < 6000; ++i) {
+    const int face = die(engine);
+    QVERIFY(face >= 1 && face <= 6);
+    ++seen[face];
+  }
+  for (int face = 1; face <= 6; ++face) QVERIFY2(seen[face] > 800, QByteArray::number(seen[face]).constData());
+}
+
+QTEST_APPLESS_MAIN(TestNumbers)
+#include "test_numbers.moc"

@@ -4,6 +4,15 @@
 #include <array>
 #include <cmath>
 
+// The model's results are fixed by its order of operations; a fused
+// multiply-add, which compilers form where the target has one, would move
+// the last bits.
+#if defined(__clang__)
+#pragma STDC FP_CONTRACT OFF
+#elif defined(__GNUC__)
+#pragma GCC optimize("fp-contract=off")
+#endif
+
 Genotypes GenotypeFrequencies(double p, double F) {
   Genotypes g;
   g.P11 = ((p * p) * (1 - F)) + (p * F);
@@ -46,7 +55,8 @@ double StirlingTail(double k) {
   if (k < 10) {
     static const std::array<double, 10> small = [] {
       std::array<double, 10> t{};
-      for (int i = 0; i < 10; ++i) t[i] = std::lgamma(i + 1.0) - ((i + 0.5) * std::log(i + 1.0) - (i + 1.0) + kLogSqrt2Pi);
+      for (int i = 0; i < 10; ++i)
+        t[i] = std::lgamma(i + 1.0) - ((i + 0.5) * std::log(i + 1.0) - (i + 1.0) + kLogSqrt2Pi);
       return t;
     }();
     return small[static_cast<int>(k)];

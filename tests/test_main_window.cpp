@@ -10,6 +10,7 @@
 #include "platform/buttons.h"
 #include "platform/edit_field.h"
 #include "platform/menu.h"
+#include "platform/services.h"
 #include "platform/static_text.h"
 #include "support/app_fixture.h"
 
@@ -39,6 +40,7 @@ class TestMainWindow : public QObject {
     QCOMPARE(app_->NumQuintaroWindowsOpened, 0);
     QCOMPARE(app_->ManualWindowOpen, false);
     QCOMPARE(windows[0]->Controls().size(), size_t(93));
+    QVERIFY(FileTypeRegistered("text"));
   }
 
   void designValues_data() {

@@ -182,6 +182,16 @@ class TestRun : public QObject {
     QCOMPARE(TheApp()->NumQuintaroWindows, 0);
   }
 
+  void quitDuringARunStopsItThenQuits() {
+    TheApp()->DispatchMenu(w_, "FileNew");
+    AtGeneration(5, [] { TheApp()->Quit(); });
+    w_->TheSimulation();
+    QCOMPARE(List()->ListCount(), 6);
+    QCOMPARE(testing::MainWindows().size(), size_t(2));  // nothing closes under the run
+    testing::Settle();
+    QCOMPARE(testing::MainWindows().size(), size_t(0));
+  }
+
   void inputIsHeldBackDuringARun() {
     auto* reset = w_->Find<BevelButton>("BevelButtonReset");
     Set("PMutRate1To2", "0.01");

@@ -1,5 +1,5 @@
 // Speed and memory figures of the main paths, each against a bare loop that
-// does the unavoidable work, measured in the same process. Best of 3 runs.
+// does the unavoidable work, measured in the same process. Best of 7 runs.
 #include <QApplication>
 #include <QProcess>
 #include <QTableView>
@@ -20,6 +20,7 @@
 #include "platform/numbers.h"
 #include "platform/picture.h"
 #include "platform/text.h"
+#include "platform/yield.h"
 #include "simulation/model.h"
 
 namespace {
@@ -32,10 +33,10 @@ double Seconds(const std::function<void()>& f) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Best of 3 after one untimed warm-up run; prepare runs untimed before each run.
+// Best of 7 after one untimed warm-up run (this machine is noisy); prepare runs untimed before each run.
 double Best(const std::function<void()>& f, const std::function<void()>& prepare = {}) {
   double best = 1e300;
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 8; ++i) {
     if (prepare) prepare();
     const double t = Seconds(f);
     if (i > 0) best = std::min(best, t);
@@ -57,14 +58,23 @@ void SetGenerations(WindowFrA1vsG* w, int entry) { w->Find<BevelButton>("BevelBu
 void FiniteDrift(WindowFrA1vsG* w) {
   SetField(w, "PPopSize", "10000");
   SetGenerations(w, 7);
-  const double program = Best([w] { w->TheSimulation(); });
+  const double program = Best([w] { w->TheSimulation(); }, [] { testing::Settle(); });
   const double bare = Best([] {
+    // The same generator state access as the model's draw loop.
+    rnd_detail::State& state = rnd_detail::GlobalState();
     int hits = 0;
     for (int i = 0; i < 20000000; ++i)
-      if (Rnd() < 0.5) ++hits;
+      if (Rnd(state) < 0.5) ++hits;
     g_sink = hits;
   });
   Report("(1) finite drift, N 10000 x 1000", program, bare, 1.15);
+  // Where the rest goes: the model's draw loop alone, with its yield points.
+  const double model = Best([] {
+    double s = 0;
+    for (int g = 0; g < 1000; ++g) s += DriftSample(0.5, 10000, [](int n) { YieldPoints(n); });
+    g_sink = s;
+  });
+  std::printf("    the model's draw loop alone %.3f ms, ratio %.3f\n", model * 1e3, model / bare);
   w->Reset();
 }
 

@@ -11,3 +11,9 @@ void Slow();
 inline void YieldPoint() {
   if (--yield_detail::countdown <= 0) yield_detail::Slow();
 }
+
+// As many yield points at once, for a tight loop that counts its passes in blocks.
+inline void YieldPoints(int passes) {
+  yield_detail::countdown -= passes;
+  if (yield_detail::countdown <= 0) yield_detail::Slow();
+}

@@ -134,6 +134,16 @@ std::int64_t model_detail::BinomialSample(std::int64_t n, double p) {
   return BinomialByRejection(n, p);
 }
 
+int model_detail::CountDraws(int n, double pmig) {
+  // A local copy of the generator keeps its state in registers.
+  rnd_detail::State state = rnd_detail::GlobalState();
+  int count = 0;
+  for (int i = 0; i < n; ++i)
+    if (Rnd(state) < pmig) ++count;
+  rnd_detail::GlobalState() = state;
+  return count;
+}
+
 double model_detail::DriftSampleLarge(double pmig, double copies) {
   // Each draw r lies in [0, 1), so "r < pmig" succeeds with pmig clamped to [0, 1].
   double prob = pmig;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 #include "platform/color.h"
@@ -48,6 +49,8 @@ double DriftSampleLarge(double pmig, double copies);
 // Number of successes in n trials of probability p (0 <= p <= 1), drawn with
 // Rnd. Exact for every n up to 2^63, where std::binomial_distribution is not.
 std::int64_t BinomialSample(std::int64_t n, double p);
+// How many of n draws of Rnd fall below pmig: the tight loop of the drift.
+int CountDraws(int n, double pmig);
 }  // namespace model_detail
 
 // Random sampling of the 2N allele copies of the next generation: one draw per
@@ -60,19 +63,26 @@ double DriftSample(double pmig, double N, Yield&& yield) {
   // neither a 0/0 nor an endless loop can arise.
   if (!(copies >= 1.0)) return 0.0;
   if (copies >= model_detail::kMaxLoopCopies) return model_detail::DriftSampleLarge(pmig, copies);
-  // One draw per whole copy; an integer bound keeps int-to-double work out of the loop.
+  // One draw per whole copy. The draws run in blocks of a tight loop and offer
+  // their yield points a block at a time (to a yield callable taking a count) or
+  // one by one (to one taking nothing): the same points either way.
   const int draws = static_cast<int>(copies);
-  rnd_detail::State& state = rnd_detail::GlobalState();
+  constexpr int kBlock = 1024;
   int count = 0;
-  for (int i = 0; i < draws; ++i) {
-    const double r = Rnd(state);
-    if (r < pmig) ++count;
-    yield();
+  for (int done = 0; done < draws;) {
+    const int block = draws - done < kBlock ? draws - done : kBlock;
+    count += model_detail::CountDraws(block, pmig);
+    done += block;
+    if constexpr (std::is_invocable_v<Yield, int>) {
+      yield(block);
+    } else {
+      for (int i = 0; i < block; ++i) yield();
+    }
   }
   return count / copies;
 }
 
-// One whole generation; the caller passes [] { YieldPoint(); } as yield.
+// One whole generation; the caller passes [](int n) { YieldPoints(n); } as yield.
 template <class Yield>
 double NextGeneration(double p, const ModelParams& k, bool infinite, double N, Yield&& yield) {
   const double pmig = DeterministicNext(p, k);

@@ -6,12 +6,14 @@
 #include "platform/application.h"
 #include "platform/keyboard.h"
 #include "platform/window.h"
+#include "platform/yield.h"
 
 RunScope* RunScope::current_ = nullptr;
 
 RunScope::RunScope(Window* window) : previous_(current_), window_(window) {
   Keyboard::StartWatching();
   Keyboard::ForgetPresses();
+  RestartYieldInterval();
   current_ = this;
 }
 

@@ -19,3 +19,8 @@ void Slow() {
   lastTurn = Clock::now();
 }
 }  // namespace yield_detail
+
+void RestartYieldInterval() {
+  yield_detail::countdown = 4096;
+  yield_detail::lastTurn = std::chrono::steady_clock::now();
+}

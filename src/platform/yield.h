@@ -8,6 +8,10 @@ extern int countdown;
 void Slow();
 }  // namespace yield_detail
 
+// Starts the interval to the next event-loop turn afresh (a run begins: the
+// handler that started it has just had the events).
+void RestartYieldInterval();
+
 inline void YieldPoint() {
   if (--yield_detail::countdown <= 0) yield_detail::Slow();
 }

@@ -135,11 +135,17 @@ std::int64_t model_detail::BinomialSample(std::int64_t n, double p) {
 }
 
 int model_detail::CountDraws(int n, double pmig) {
+  // A draw r = k / 2^53 (k the top 53 bits) lies below pmig exactly when
+  // k < ceil(pmig x 2^53); the scaling is exact, so comparing integers gives the
+  // same outcome draw by draw, without turning each k into a double.
+  const double scaled = pmig * 0x1.0p53;
+  std::uint64_t threshold = 0;  // pmig <= 0 or NaN: no draw is below it
+  if (scaled >= 0x1.0p53) threshold = std::uint64_t{1} << 53;
+  else if (scaled > 0.0) threshold = static_cast<std::uint64_t>(std::ceil(scaled));
   // A local copy of the generator keeps its state in registers.
   rnd_detail::State state = rnd_detail::GlobalState();
   int count = 0;
-  for (int i = 0; i < n; ++i)
-    if (Rnd(state) < pmig) ++count;
+  for (int i = 0; i < n; ++i) count += (RndBits(state) >> 11) < threshold ? 1 : 0;
   rnd_detail::GlobalState() = state;
   return count;
 }

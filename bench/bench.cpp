@@ -58,15 +58,25 @@ void SetGenerations(WindowFrA1vsG* w, int entry) { w->Find<BevelButton>("BevelBu
 void FiniteDrift(WindowFrA1vsG* w) {
   SetField(w, "PPopSize", "10000");
   SetGenerations(w, 7);
-  const double program = Best([w] { w->TheSimulation(); }, [] { testing::Settle(); });
-  const double bare = Best([] {
+  const auto bareDraws = [] {
     // The same generator state access as the model's draw loop.
     rnd_detail::State& state = rnd_detail::GlobalState();
     int hits = 0;
     for (int i = 0; i < 20000000; ++i)
       if (Rnd(state) < 0.5) ++hits;
     g_sink = hits;
-  });
+  };
+  // Interleaved, so a slow phase of the machine hits both sides alike.
+  double program = 1e300, bare = 1e300;
+  for (int i = 0; i < 9; ++i) {
+    testing::Settle();
+    const double p = Seconds([w] { w->TheSimulation(); });
+    const double b = Seconds(bareDraws);
+    if (i > 0) {
+      program = std::min(program, p);
+      bare = std::min(bare, b);
+    }
+  }
   Report("(1) finite drift, N 10000 x 1000", program, bare, 1.15);
   // Where the rest goes: the model's draw loop alone, with its yield points.
   const double model = Best([] {

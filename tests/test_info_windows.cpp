@@ -88,7 +88,7 @@ class TestInfoWindows : public QObject {
     QVERIFY(splash->Find<Canvas>(QStringLiteral("CanvasVHCover"))->Backdrop());
     auto* timer = splash->Find<Timer>(QStringLiteral("TimerClose"));
     QVERIFY(timer);
-    QCOMPARE(timer->Mode(), 1);
+    QCOMPARE(timer->Mode(), TimerMode::Once);
     QCOMPARE(timer->Period(), 7000);
     QVERIFY(timer->Active());
   }

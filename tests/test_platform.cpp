@@ -17,7 +17,7 @@ class CountingWindow : public Window {
   void CreateControls() override {
     static const std::vector<ControlRow<CountingWindow>> rows = {
         {"Field", Make<EditField>, {.rect = R(10, 10, 80, 18), .text = "design", .tabIndex = 0}, nullptr, {},
-         {{"TextChange", &CountingWindow::Field_TextChange}, {"Open", &CountingWindow::Field_Open}}},
+         {{Event::TextChange, &CountingWindow::Field_TextChange}, {Event::Open, &CountingWindow::Field_Open}}},
         {"List", Make<Listbox>, {.rect = R(10, 30, 150, 60), .columnCount = 2, .hasHeading = true}},
     };
     BuildControls(*this, rows);
@@ -25,6 +25,15 @@ class CountingWindow : public Window {
   void Field_TextChange() { ++changes; }
   void Field_Open() { ++opens; }
 };
+
+// A handler binds only to an event whose arguments it takes; a row that breaks this does not build.
+using Plain = void (CountingWindow::*)();
+using Painter = void (CountingWindow::*)(Graphics&);
+using Clicker = bool (CountingWindow::*)(int, int);
+static_assert(HandlerFits<CountingWindow, Plain>(Event::TextChange) && !HandlerFits<CountingWindow, Plain>(Event::Paint));
+static_assert(HandlerFits<CountingWindow, Painter>(Event::Paint) && !HandlerFits<CountingWindow, Painter>(Event::Open));
+static_assert(HandlerFits<CountingWindow, Clicker>(Event::MouseDown) &&
+              !HandlerFits<CountingWindow, Clicker>(Event::Action));
 }  // namespace
 
 class TestPlatform : public QObject {

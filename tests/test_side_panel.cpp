@@ -107,11 +107,11 @@ class TestSidePanel : public QObject {
     QFETCH(QString, field);
     QFETCH(bool, redraws);
     QStringList log;
-    Plot("MeanFitCan")->Bind(QStringLiteral("Update"), [&] {
+    Plot("MeanFitCan")->Bind(Event::Update, [&] {
       log << QStringLiteral("MeanFitCan");
       w->MeanFitCan_Update();
     });
-    Plot("DeltaCan")->Bind(QStringLiteral("Update"), [&] {
+    Plot("DeltaCan")->Bind(Event::Update, [&] {
       log << QStringLiteral("DeltaCan");
       w->DeltaCan_Update();
     });

@@ -5,6 +5,7 @@
 
 class CacheCan : public Canvas {
  public:
+  using Canvas::Canvas;
   ~CacheCan() override { Cache.reset(); }
   PictureRef Cache;  // set by the control's owner
 

@@ -5,6 +5,7 @@
 
 class ColorCan : public Canvas {
  public:
+  using Canvas::Canvas;
   // A new picture of the control's size, filled with c, becomes the backdrop.
   void SetColor(Color c);
 };

@@ -6,6 +6,7 @@
 
 class CopyBox : public Listbox {
  public:
+  using Listbox::Listbox;
   void EnableMenuItems() override { Event_EnableMenuItems(); }
   bool HandleMenuItem(const QString& item) override;
 

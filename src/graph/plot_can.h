@@ -5,6 +5,7 @@
 
 class PlotCan : public Canvas {
  public:
+  using Canvas::Canvas;
   // Raises Update at once; returns when its handler has returned.
-  void TriggerUpdate() { Raise(QStringLiteral("Update")); }
+  void TriggerUpdate() { Raise(Event::Update); }
 };

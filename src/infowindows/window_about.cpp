@@ -20,11 +20,11 @@ const std::vector<Row>& Rows0() {
        {.rect = R(87, 217, 253, 33), .text = TitleText(), .multiline = true, .textSize = 12, .tabIndex = 1}},
       {"LabelWebAddress", Make<StaticText>, {.rect = R(87, 258, 210, 16), .text = PublisherPageAddress(), .tabIndex = 2}},
       {"PushButtonClose", Make<PushButton>, {.rect = R(362, 517, 60, 28), .text = "OK", .textSize = 12, .tabIndex = 3},
-       nullptr, {}, {{"Action", &W::PushButtonClose_Action}}},
+       nullptr, {}, {{Event::Action, &W::PushButtonClose_Action}}},
       // The cover takes no keyboard focus.
       {"CanvasVHCover", Make<Canvas>, {.rect = R(190, 18, 166, 204)}, &VHCover},
       {"PushButtonGoThere", Make<PushButton>, {.rect = R(285, 252, 80, 28), .text = "Go there", .tabIndex = 5},
-       nullptr, {}, {{"Action", &W::PushButtonGoThere_Action}}},
+       nullptr, {}, {{Event::Action, &W::PushButtonGoThere_Action}}},
   };
   return rows;
 }
@@ -32,7 +32,7 @@ const std::vector<Row>& Rows0() {
 
 void WindowAbout::Layout() {
   ApplyDesign({.title = QStringLiteral("About MyApplication"), .width = 441, .height = 560, .resizeable = false,
-               .closeButton = false, .hasBackColor = true, .backColor = 0xFFFFFF, .placement = 2});
+               .closeButton = false, .hasBackColor = true, .backColor = 0xFFFFFF, .placement = Placement::CentredOnScreen});
 }
 
 void WindowAbout::CreateControls() { _CreateControls0(); }

@@ -32,11 +32,11 @@ const std::vector<Row>& Rows0() {
       {"HelpText", Make<EditField>,
        {.rect = R(-1, -1, 364, 150), .text = ManualTopicText(0), .multiline = true, .tabIndex = 0, .readOnly = true}},
       {"ButtonOK", Make<PushButton>, {.rect = R(293, 167, 60, 24), .text = "OK", .textSize = 12, .tabIndex = 1},
-       nullptr, {}, {{"Action", &W::ButtonOK_Action}}},
+       nullptr, {}, {{Event::Action, &W::ButtonOK_Action}}},
       {"LabelTopic", Make<StaticText>, {.rect = R(7, 157, 41, 18), .text = "Topic:", .textSize = 12, .tabIndex = 2}},
       {"PopupMenuTopics", Make<PopupMenu>,
        {.rect = R(47, 158, 230, 33), .text = TopicNames(), .tabIndex = 3, .listIndex = 0}, nullptr, {},
-       {{"Change", &W::PopupMenuTopics_Change}}},
+       {{Event::Change, &W::PopupMenuTopics_Change}}},
       {kHolders[0], Make<StaticText>, Holder(R(13, 212, 60, 19), 0, 4)},
       {kHolders[1], Make<StaticText>, Holder(R(13, 237, 60, 18), 1, 5)},
       {kHolders[2], Make<StaticText>, Holder(R(13, 257, 60, 18), 2, 6)},
@@ -53,7 +53,7 @@ const std::vector<Row>& Rows0() {
 
 void WindowManual::Layout() {
   ApplyDesign({.title = QStringLiteral("Quintaro Online Manual"), .width = 362, .height = 200, .resizeable = false,
-               .closeButton = false, .placement = 2});
+               .closeButton = false, .placement = Placement::CentredOnScreen});
 }
 
 void WindowManual::CreateControls() { _CreateControls0(); }

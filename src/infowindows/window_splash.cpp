@@ -17,10 +17,10 @@ const std::vector<Row>& Rows0() {
        {.rect = R(33, 238, 296, 33), .text = TitleText(), .multiline = true, .textSize = 12, .tabIndex = 0}},
       {"StaticText2", Make<StaticText>, {.rect = R(70, 272, 210, 16), .text = PublisherPageAddress(), .tabIndex = 1}},
       {"StaticText1", Make<StaticText>,
-       {.rect = R(6, 350, 315, 16), .text = AboutFirstLine(), .textAlign = 1, .tabIndex = 2}},
+       {.rect = R(6, 350, 315, 16), .text = AboutFirstLine(), .textAlign = TextAlign::Centre, .tabIndex = 2}},
       // Fires once; closing the window ends it with the window.
-      {"TimerClose", Make<Timer>, {.timerMode = 1, .timerPeriod = 7000}, nullptr, {},
-       {{"Action", &W::TimerClose_Action}}},
+      {"TimerClose", Make<Timer>, {.timerMode = TimerMode::Once, .timerPeriod = 7000}, nullptr, {},
+       {{Event::Action, &W::TimerClose_Action}}},
       // The cover takes no keyboard focus.
       {"CanvasVHCover", Make<Canvas>, {.rect = R(127, 33, 166, 204)}, &VHCover},
   };
@@ -30,7 +30,7 @@ const std::vector<Row>& Rows0() {
 
 void WindowSplash::Layout() {
   ApplyDesign({.title = QString(), .width = 327, .height = 371, .resizeable = true, .closeButton = true,
-               .hasBackColor = true, .backColor = 0xFFFFFF, .placement = 0});
+               .hasBackColor = true, .backColor = 0xFFFFFF});
 }
 
 void WindowSplash::CreateControls() { _CreateControls0(); }

@@ -8,7 +8,7 @@
 QWidget* BevelButton::CreateWidget(QWidget* parent) {
   button_ = new QToolButton(parent);
   QObject::connect(button_, &QToolButton::clicked, this, [this] {
-    if (!menu_) Raise(QStringLiteral("Action"));
+    if (!menu_) Raise(Event::Action);
   });
   return button_;
 }
@@ -24,7 +24,7 @@ void BevelButton::SetPicture(const PictureRef& icon) {
 void BevelButton::ApplyDesign(const Design& design) {
   Control::ApplyDesign(design);
   button_->setText(design.text);
-  if (design.hasMenu != 0) {
+  if (design.hasMenu != BevelMenu::None) {
     menu_ = new QMenu(button_);
     button_->setPopupMode(QToolButton::InstantPopup);
     button_->setArrowType(Qt::DownArrow);
@@ -58,10 +58,10 @@ void BevelButton::SetMenuValue(int value) {
 
 void BevelButton::Choose(int index) {
   SetMenuValue(index);
-  Raise(QStringLiteral("Action"));
+  Raise(Event::Action);
 }
 
-void BevelButton::Push() { Raise(QStringLiteral("Action")); }
+void BevelButton::Push() { Raise(Event::Action); }
 
 void BevelButton::ShowChoice() {
   if (!menu_) return;

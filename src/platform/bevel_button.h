@@ -1,4 +1,4 @@
-// A bevel button: icon and caption, or (HasMenu 1 or 2) an attached pop-up menu
+// A bevel button: icon and caption, or (with a BevelMenu) an attached pop-up menu
 // whose chosen entry is MenuValue. Action is raised by a click or a choice.
 #pragma once
 
@@ -11,6 +11,7 @@ class QMenu;
 
 class BevelButton : public Control {
  public:
+  using Control::Control;
   void SetPicture(const PictureRef& icon) override;
   void ApplyDesign(const Design& design) override;
 

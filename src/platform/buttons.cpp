@@ -6,7 +6,7 @@
 
 QWidget* RadioButton::CreateWidget(QWidget* parent) {
   button_ = new QRadioButton(parent);
-  QObject::connect(button_, &QAbstractButton::clicked, this, [this] { Raise(QStringLiteral("Action")); });
+  QObject::connect(button_, &QAbstractButton::clicked, this, [this] { Raise(Event::Action); });
   return button_;
 }
 
@@ -21,7 +21,7 @@ void RadioButton::SetValue(bool value) { button_->setChecked(value); }
 
 QWidget* PushButton::CreateWidget(QWidget* parent) {
   button_ = new QPushButton(parent);
-  QObject::connect(button_, &QAbstractButton::clicked, this, [this] { Raise(QStringLiteral("Action")); });
+  QObject::connect(button_, &QAbstractButton::clicked, this, [this] { Raise(Event::Action); });
   return button_;
 }
 
@@ -40,7 +40,7 @@ QWidget* DisclosureTriangle::CreateWidget(QWidget* parent) {
   button_ = tool;
   QObject::connect(button_, &QAbstractButton::clicked, this, [this] {
     ShowArrow();
-    Raise(QStringLiteral("Action"));
+    Raise(Event::Action);
   });
   return button_;
 }

@@ -8,6 +8,7 @@ class QAbstractButton;
 
 class RadioButton : public Control {
  public:
+  using Control::Control;
   bool Value() const;
   void SetValue(bool value);
   void ApplyDesign(const Design& design) override;
@@ -21,6 +22,7 @@ class RadioButton : public Control {
 
 class PushButton : public Control {
  public:
+  using Control::Control;
   void ApplyDesign(const Design& design) override;
   void Push();  // as a click would
 
@@ -33,6 +35,7 @@ class PushButton : public Control {
 
 class DisclosureTriangle : public Control {
  public:
+  using Control::Control;
   bool Value() const;
   void SetValue(bool open);
   void ApplyDesign(const Design& design) override;

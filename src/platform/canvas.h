@@ -5,6 +5,7 @@
 
 class Canvas : public Control {
  public:
+  using Control::Control;
   const PictureRef& Backdrop() const { return backdrop_; }
   // Installing a backdrop repaints the canvas.
   void SetBackdrop(PictureRef picture);

@@ -5,15 +5,13 @@
 #include "platform/fonts.h"
 #include "platform/window.h"
 
-Control::Control() = default;
+Control::Control(Window* window) : QObject(window), window_(window) {}
 
 Control::~Control() = default;
 
-void Control::Attach(Window* window, const QString& name) {
-  window_ = window;
+void Control::Attach(const QString& name) {
   name_ = name;
-  setParent(window);
-  widget_ = CreateWidget(window->ContentArea());
+  widget_ = CreateWidget(window_->ContentArea());
 }
 
 int Control::Left() const { return widget_ ? widget_->x() : 0; }
@@ -48,13 +46,11 @@ void Control::ApplyDesign(const Design& design) {
   widget_->setFocusPolicy(design.tabIndex >= 0 ? Qt::StrongFocus : Qt::NoFocus);
 }
 
-void Control::Bind(const QString& event, std::function<void()> handler) { handlers_[event] = std::move(handler); }
+void Control::Bind(Event event, std::function<void()> handler) { handlers_[event] = std::move(handler); }
 void Control::BindPaint(std::function<void(Graphics&)> handler) { paint_ = std::move(handler); }
 void Control::BindMouseDown(std::function<bool(int, int)> handler) { mouseDown_ = std::move(handler); }
 
-bool Control::HasHandler(const QString& event) const { return handlers_.count(event) != 0; }
-
-void Control::Raise(const QString& event) {
+void Control::Raise(Event event) {
   const auto it = handlers_.find(event);
   if (it != handlers_.end() && it->second) it->second();
 }

@@ -1,4 +1,4 @@
-// Base of every control: a design name, a widget on a window, events bound by name.
+// Base of every control: a design name, a widget on a window, events bound by kind.
 #pragma once
 
 #include <QObject>
@@ -13,14 +13,19 @@
 
 class Window;
 
+// The events a control raises. Paint hands over the control's drawing surface,
+// MouseDown the point and wants to know whether the click is taken; the others
+// carry nothing. Update is raised only on request (PlotCan.TriggerUpdate).
+enum class Event { Open, Action, Change, TextChange, Update, Paint, MouseDown };
 
 class Control : public QObject {
  public:
-  Control();
+  // The window owns the control from its construction on.
+  explicit Control(Window* window);
   ~Control() override;
 
   // Creates the widget inside the window's content area.
-  void Attach(Window* window, const QString& name);
+  void Attach(const QString& name);
   const QString& Name() const { return name_; }
   Window* ParentWindow() const { return window_; }
   QWidget* Widget() const { return widget_; }
@@ -44,12 +49,11 @@ class Control : public QObject {
   // Applies a table row's design values in one step.
   virtual void ApplyDesign(const Design& design);
 
-  // Events, bound by name; raising an event with no handler does nothing.
-  void Bind(const QString& event, std::function<void()> handler);
+  // Handlers of the events without arguments; raising an event with no handler does nothing.
+  void Bind(Event event, std::function<void()> handler);
   void BindPaint(std::function<void(Graphics&)> handler);
   void BindMouseDown(std::function<bool(int, int)> handler);
-  bool HasHandler(const QString& event) const;
-  void Raise(const QString& event);
+  void Raise(Event event);
 
   // Menu items this control handles itself and enables itself.
   virtual bool HandleMenuItem(const QString&) { return false; }
@@ -66,13 +70,13 @@ class Control : public QObject {
   Window* window_ = nullptr;
   QPointer<QWidget> widget_;
   int tabIndex_ = -1;
-  std::map<QString, std::function<void()>> handlers_;
+  std::map<Event, std::function<void()>> handlers_;
   std::function<void(Graphics&)> paint_;
   std::function<bool(int, int)> mouseDown_;
 };
 
-// Default construction of a control of a class, for control tables.
+// Construction of a control of a class for a window, for control tables.
 template <class C>
-Control* Make() {
-  return new C();
+Control* Make(Window& window) {
+  return new C(&window);
 }

@@ -13,7 +13,7 @@ QWidget* EditField::CreateWidget(QWidget* parent) {
   line_->setFrame(true);
   line_->setTextMargins(1, 0, 1, 0);
   layout->addWidget(line_);
-  QObject::connect(line_, &QLineEdit::textChanged, this, [this] { Raise(QStringLiteral("TextChange")); });
+  QObject::connect(line_, &QLineEdit::textChanged, this, [this] { Raise(Event::TextChange); });
   return holder_;
 }
 
@@ -49,7 +49,7 @@ void EditField::SetText(const QString& text) {
     QString shown = text;
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     area_->setPlainText(shown);
-    Raise(QStringLiteral("TextChange"));
+    Raise(Event::TextChange);
   } else {
     line_->setText(text);
   }

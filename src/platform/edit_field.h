@@ -8,6 +8,7 @@ class QPlainTextEdit;
 
 class EditField : public Control {
  public:
+  using Control::Control;
   QString Text() const;
   // Raises TextChange when the text changes, whoever changes it.
   void SetText(const QString& text);

@@ -75,7 +75,7 @@ class ListModel : public QAbstractTableModel {
   bool flushQueued_ = false;
 };
 
-Listbox::Listbox() = default;
+Listbox::Listbox(Window* window) : Control(window) {}
 Listbox::~Listbox() = default;
 
 QWidget* Listbox::CreateWidget(QWidget* parent) {

@@ -11,7 +11,7 @@ class ListModel;
 
 class Listbox : public Control {
  public:
-  Listbox();
+  explicit Listbox(Window* window);
   ~Listbox() override;
 
   void ApplyDesign(const Design& design) override;

@@ -4,7 +4,7 @@
 
 QWidget* PopupMenu::CreateWidget(QWidget* parent) {
   combo_ = new QComboBox(parent);
-  QObject::connect(combo_, &QComboBox::currentIndexChanged, this, [this] { Raise(QStringLiteral("Change")); });
+  QObject::connect(combo_, &QComboBox::currentIndexChanged, this, [this] { Raise(Event::Change); });
   return combo_;
 }
 

@@ -7,6 +7,7 @@ class QComboBox;
 
 class PopupMenu : public Control {
  public:
+  using Control::Control;
   void ApplyDesign(const Design& design) override;
   int ListIndex() const;
   void SetListIndex(int index);

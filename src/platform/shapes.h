@@ -5,6 +5,7 @@
 
 class LineControl : public Control {
  public:
+  using Control::Control;
   void ApplyDesign(const Design& design) override;
 
  protected:
@@ -15,11 +16,17 @@ class LineControl : public Control {
 };
 
 class RectangleControl : public Control {
+ public:
+  using Control::Control;
+
  protected:
   QWidget* CreateWidget(QWidget* parent) override;
 };
 
 class Separator : public Control {
+ public:
+  using Control::Control;
+
  protected:
   QWidget* CreateWidget(QWidget* parent) override;
 };

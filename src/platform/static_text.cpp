@@ -11,9 +11,9 @@ QWidget* StaticText::CreateWidget(QWidget* parent) {
 
 void StaticText::ApplyDesign(const Design& design) {
   Control::ApplyDesign(design);
-  const Qt::Alignment horizontal = design.textAlign == 1   ? Qt::AlignHCenter
-                                   : design.textAlign == 2 ? Qt::AlignRight
-                                                           : Qt::AlignLeft;
+  const Qt::Alignment horizontal = design.textAlign == TextAlign::Centre  ? Qt::AlignHCenter
+                                   : design.textAlign == TextAlign::Right ? Qt::AlignRight
+                                                                          : Qt::AlignLeft;
   label_->setAlignment(horizontal | Qt::AlignTop);
   label_->setWordWrap(design.multiline);
   label_->setFocusPolicy(Qt::NoFocus);

@@ -7,6 +7,7 @@ class QLabel;
 
 class StaticText : public Control {
  public:
+  using Control::Control;
   QString Text() const { return text_; }
   void SetText(const QString& text);
   void ApplyDesign(const Design& design) override;

@@ -8,17 +8,17 @@ void Timer::ApplyDesign(const Design& design) {
   if (!timer_) {
     timer_ = new QTimer(this);
     QObject::connect(timer_, &QTimer::timeout, this, [this] {
-      if (mode_ == 1) mode_ = 0;
+      if (mode_ == TimerMode::Once) mode_ = TimerMode::Off;
       // Never act for a window that has closed.
       if (ParentWindow() == nullptr || !ParentWindow()->IsOpen()) return;
-      Raise(QStringLiteral("Action"));
+      Raise(Event::Action);
     });
   }
   period_ = design.timerPeriod;
   SetMode(design.timerMode);
 }
 
-void Timer::SetMode(int mode) {
+void Timer::SetMode(TimerMode mode) {
   mode_ = mode;
   Restart();
 }
@@ -31,14 +31,14 @@ void Timer::SetPeriod(int milliseconds) {
 bool Timer::Active() const { return timer_ && timer_->isActive(); }
 
 void Timer::Stop() {
-  mode_ = 0;
+  mode_ = TimerMode::Off;
   if (timer_) timer_->stop();
 }
 
 void Timer::Restart() {
   if (!timer_) return;
   timer_->stop();
-  if (mode_ == 0) return;
-  timer_->setSingleShot(mode_ == 1);
+  if (mode_ == TimerMode::Off) return;
+  timer_->setSingleShot(mode_ == TimerMode::Once);
   timer_->start(std::max(period_, 0));
 }

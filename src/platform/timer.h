@@ -1,4 +1,4 @@
-// A timer: no widget; Mode 0 off, 1 fires once, 2 repeats; raises Action.
+// A timer: no widget; raises Action once or repeatedly, as its mode says.
 #pragma once
 
 #include "platform/control.h"
@@ -7,9 +7,10 @@ class QTimer;
 
 class Timer : public Control {
  public:
+  using Control::Control;
   void ApplyDesign(const Design& design) override;
-  int Mode() const { return mode_; }
-  void SetMode(int mode);
+  TimerMode Mode() const { return mode_; }
+  void SetMode(TimerMode mode);
   int Period() const { return period_; }
   void SetPeriod(int milliseconds);
   bool Active() const;
@@ -22,6 +23,6 @@ class Timer : public Control {
  private:
   void Restart();
   QTimer* timer_ = nullptr;
-  int mode_ = 0;
+  TimerMode mode_ = TimerMode::Off;
   int period_ = 0;
 };

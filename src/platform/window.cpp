@@ -69,7 +69,7 @@ void Window::ApplyDesign(const WindowDesign& design) {
   size_ = QSize(design.width, design.height);
   visible_ = design.visible;
   FixSize();
-  if (design.placement == 2) {
+  if (design.placement == Placement::CentredOnScreen) {
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
       const QRect area = screen->availableGeometry();
       move(area.center() - QPoint(design.width / 2, design.height / 2));
@@ -118,7 +118,7 @@ void Window::SetMenuBar(MenuBar* bar) {
 }
 
 void Window::AddControl(const QString& name, Control* control) {
-  control->Attach(this, name);
+  control->Attach(name);
   controls_.insert(name, control);
   order_.push_back(control);
 }
@@ -141,7 +141,7 @@ bool Window::HandleMenuItem(const QString& item) {
 }
 
 void Window::OpenControls() {
-  for (Control* control : order_) control->Raise(QStringLiteral("Open"));
+  for (Control* control : order_) control->Raise(Event::Open);
 }
 
 void Window::ApplyTabOrder() {

@@ -15,6 +15,9 @@ class Control;
 class MenuBar;
 class MenuBarView;
 
+// Where a window first appears.
+enum class Placement { Default = 0, CentredOnScreen = 2 };
+
 struct WindowDesign {
   QString title;
   int width = 300;
@@ -24,7 +27,7 @@ struct WindowDesign {
   bool hasBackColor = false;
   Color backColor = 0xFFFFFF;
   bool visible = true;
-  int placement = 0;  // 2: centred on the screen
+  Placement placement = Placement::Default;
 };
 
 class Window : public QMainWindow {

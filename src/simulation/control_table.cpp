@@ -20,12 +20,12 @@ using W = WindowFrA1vsG;
 using Row = ControlRow<W>;
 
 Design Field(QRect r, const char* text, int tab) { return {.rect = r, .text = text, .tabIndex = tab}; }
-Design Label(QRect r, const QString& text, int align = 0) { return {.rect = r, .text = text, .textAlign = align}; }
-Design TwoLines(QRect r, const QString& text, int align) {
+Design Label(QRect r, const QString& text, TextAlign align = TextAlign::Left) { return {.rect = r, .text = text, .textAlign = align}; }
+Design TwoLines(QRect r, const QString& text, TextAlign align) {
   return {.rect = r, .text = text, .textAlign = align, .multiline = true};
 }
 Design Small(QRect r, const char* text) { return {.rect = r, .text = text, .textSize = 9}; }
-Design Stroke(int x1, int y1, int x2, int y2) { return {.line = QLine(x1, y1, x2, y2), .isLine = true}; }
+Design Stroke(int x1, int y1, int x2, int y2) { return {.line = QLine(x1, y1, x2, y2)}; }
 Design XTick(int x) { return Stroke(x, 225, x, 228); }
 Design YTick(int y) { return Stroke(106, y, 109, y); }
 Design Plain(QRect r) { return {.rect = r}; }
@@ -33,7 +33,7 @@ Design Radio(QRect r, const char* text, int tab, bool chosen = false) {
   return {.rect = r, .text = text, .value = chosen, .tabIndex = tab};
 }
 Design CommandButton(QRect r, const char* caption) { return {.rect = r, .text = caption, .textSize = 12}; }
-Design PopUp(QRect r, int hasMenu, int menuValue) {
+Design PopUp(QRect r, BevelMenu hasMenu, int menuValue) {
   return {.rect = r, .textSize = 12, .menuValue = menuValue, .hasMenu = hasMenu};
 }
 QString CR() { return QStringLiteral("\r"); }
@@ -42,13 +42,13 @@ const std::vector<Row>& Rows0() {
   static const std::vector<Row> rows = {
       {"PStartFreqA1", Make<EditField>, Field(R(195, 285, 40, 18), "0.5", 0)},
       {"TheGraph", Make<CacheCan>, {.rect = R(114, 19, 300, 202), .enabled = false}, nullptr, {},
-       {{"Open", &W::TheGraph_Open}, {"Paint", &W::TheGraph_Paint}}},
+       {{Event::Open, &W::TheGraph_Open}, {Event::Paint, &W::TheGraph_Paint}}},
       {"LabelXAxis", Make<StaticText>, Label(R(238, 249, 84, 16), "Generation")},
-      {"LabelYAxis", Make<StaticText>, TwoLines(R(0, 106, 79, 41), "Frequency of" + CR() + "allele A1", 2)},
-      {"LabelStartFreqA1", Make<StaticText>, Label(R(15, 286, 172, 16), "Starting frequency of allele A1:", 2)},
-      {"LabelFitnessA1A1", Make<StaticText>, Label(R(21, 314, 166, 16), "Fitness of genotype A1A1:", 2)},
-      {"LabelFitnessA1A2", Make<StaticText>, Label(R(21, 339, 166, 16), "Fitness of genotype A1A2:", 2)},
-      {"LabelFitnessA2A2", Make<StaticText>, Label(R(21, 364, 166, 16), "Fitness of genotype A2A2:", 2)},
+      {"LabelYAxis", Make<StaticText>, TwoLines(R(0, 106, 79, 41), "Frequency of" + CR() + "allele A1", TextAlign::Right)},
+      {"LabelStartFreqA1", Make<StaticText>, Label(R(15, 286, 172, 16), "Starting frequency of allele A1:", TextAlign::Right)},
+      {"LabelFitnessA1A1", Make<StaticText>, Label(R(21, 314, 166, 16), "Fitness of genotype A1A1:", TextAlign::Right)},
+      {"LabelFitnessA1A2", Make<StaticText>, Label(R(21, 339, 166, 16), "Fitness of genotype A1A2:", TextAlign::Right)},
+      {"LabelFitnessA2A2", Make<StaticText>, Label(R(21, 364, 166, 16), "Fitness of genotype A2A2:", TextAlign::Right)},
       {"TickX1", Make<LineControl>, XTick(114)},
       {"TickX5", Make<LineControl>, XTick(354)},
       {"TickX2", Make<LineControl>, XTick(174)},
@@ -56,11 +56,11 @@ const std::vector<Row>& Rows0() {
       {"TickX4", Make<LineControl>, XTick(294)},
       {"TickX6", Make<LineControl>, XTick(414)},
       {"LabelTickX1", Make<StaticText>, Label(R(111, 230, 11, 16), "0")},
-      {"LabelTickX2", Make<StaticText>, Label(R(149, 230, 50, 16), "100", 1)},
-      {"LabelTickX3", Make<StaticText>, Label(R(209, 230, 50, 16), "200", 1)},
-      {"LabelTickX4", Make<StaticText>, Label(R(270, 230, 50, 16), "300", 1)},
-      {"LabelTickX5", Make<StaticText>, Label(R(329, 230, 50, 16), "400", 1)},
-      {"LabelTickX6", Make<StaticText>, Label(R(390, 230, 50, 16), "500", 1)},
+      {"LabelTickX2", Make<StaticText>, Label(R(149, 230, 50, 16), "100", TextAlign::Centre)},
+      {"LabelTickX3", Make<StaticText>, Label(R(209, 230, 50, 16), "200", TextAlign::Centre)},
+      {"LabelTickX4", Make<StaticText>, Label(R(270, 230, 50, 16), "300", TextAlign::Centre)},
+      {"LabelTickX5", Make<StaticText>, Label(R(329, 230, 50, 16), "400", TextAlign::Centre)},
+      {"LabelTickX6", Make<StaticText>, Label(R(390, 230, 50, 16), "500", TextAlign::Centre)},
       {"TickY1", Make<LineControl>, YTick(219)},
       {"TickY9", Make<LineControl>, YTick(59)},
       {"TickY3", Make<LineControl>, YTick(179)},
@@ -78,23 +78,23 @@ const std::vector<Row>& Rows0() {
       {"TickY4", Make<LineControl>, YTick(159)},
       {"TickY6", Make<LineControl>, YTick(119)},
       {"TickY10", Make<LineControl>, YTick(39)},
-      {"LabelMutRate1To2", Make<StaticText>, Label(R(15, 392, 172, 16), "Mutation rate from A1 to A2:", 2)},
-      {"LabelMutRate2To1", Make<StaticText>, Label(R(21, 417, 166, 16), "Mutation rate from A2 to A1:", 2)},
+      {"LabelMutRate1To2", Make<StaticText>, Label(R(15, 392, 172, 16), "Mutation rate from A1 to A2:", TextAlign::Right)},
+      {"LabelMutRate2To1", Make<StaticText>, Label(R(21, 417, 166, 16), "Mutation rate from A2 to A1:", TextAlign::Right)},
       {"PMutRate1To2", Make<EditField>, Field(R(195, 391, 70, 18), "0", 42), nullptr, {},
-       {{"TextChange", &W::PMutRate1To2_TextChange}}},
+       {{Event::TextChange, &W::PMutRate1To2_TextChange}}},
       {"PMutRate2To1", Make<EditField>, Field(R(195, 416, 70, 18), "0", 43), nullptr, {},
-       {{"TextChange", &W::PMutRate2To1_TextChange}}},
-      {"LabelFracMigrants", Make<StaticText>, Label(R(238, 286, 215, 16), "Fraction migrants each generation:", 2)},
-      {"LabelFreqInSource", Make<StaticText>, Label(R(278, 311, 193, 16), "Frequency of A1 in source pop'n:", 2)},
+       {{Event::TextChange, &W::PMutRate2To1_TextChange}}},
+      {"LabelFracMigrants", Make<StaticText>, Label(R(238, 286, 215, 16), "Fraction migrants each generation:", TextAlign::Right)},
+      {"LabelFreqInSource", Make<StaticText>, Label(R(278, 311, 193, 16), "Frequency of A1 in source pop'n:", TextAlign::Right)},
       {"PFracMigrants", Make<EditField>, Field(R(461, 285, 48, 18), "0", 46), nullptr, {},
-       {{"TextChange", &W::PFracMigrants_TextChange}}},
+       {{Event::TextChange, &W::PFracMigrants_TextChange}}},
       {"PFreqInSource", Make<EditField>, Field(R(479, 310, 30, 18), "0.5", 47), nullptr, {},
-       {{"TextChange", &W::PFreqInSource_TextChange}}},
-      {"LabelPopSize", Make<StaticText>, Label(R(305, 339, 148, 16), "Population size:", 2)},
+       {{Event::TextChange, &W::PFreqInSource_TextChange}}},
+      {"LabelPopSize", Make<StaticText>, Label(R(305, 339, 148, 16), "Population size:", TextAlign::Right)},
       {"PPopSize", Make<EditField>, Field(R(461, 338, 48, 18), "Infinite", 49)},
-      {"LabelInbrCoeff", Make<StaticText>, Label(R(312, 367, 160, 16), "Inbreeding coefficient (F):", 2)},
+      {"LabelInbrCoeff", Make<StaticText>, Label(R(312, 367, 160, 16), "Inbreeding coefficient (F):", TextAlign::Right)},
       {"PInbrCoeff", Make<EditField>, Field(R(479, 366, 30, 18), "0", 51), nullptr, {},
-       {{"TextChange", &W::PInbrCoeff_TextChange}}},
+       {{Event::TextChange, &W::PInbrCoeff_TextChange}}},
       {"LabelFinalFreqs", Make<StaticText>, {.rect = R(428, 60, 106, 16), .text = "Final frequencies", .underline = true}},
   };
   return rows;
@@ -102,52 +102,52 @@ const std::vector<Row>& Rows0() {
 
 const std::vector<Row>& Rows1() {
   static const std::vector<Row> rows = {
-      {"LabelFinFreqA1", Make<StaticText>, Label(R(420, 84, 55, 16), "A1:", 2)},
+      {"LabelFinFreqA1", Make<StaticText>, Label(R(420, 84, 55, 16), "A1:", TextAlign::Right)},
       {"FinFrA1", Make<StaticText>, Label(R(480, 84, 52, 16), "")},
-      {"LabelFinFreqA2", Make<StaticText>, Label(R(420, 102, 55, 16), "A2:", 2)},
+      {"LabelFinFreqA2", Make<StaticText>, Label(R(420, 102, 55, 16), "A2:", TextAlign::Right)},
       {"FinFrA2", Make<StaticText>, Label(R(480, 102, 52, 16), "")},
-      {"LabelFinFrA1A1", Make<StaticText>, Label(R(419, 126, 56, 16), "A1A1:", 2)},
+      {"LabelFinFrA1A1", Make<StaticText>, Label(R(419, 126, 56, 16), "A1A1:", TextAlign::Right)},
       {"FinFrA1A1", Make<StaticText>, Label(R(480, 126, 52, 16), "")},
-      {"LabelFinFrA1A2", Make<StaticText>, Label(R(419, 145, 56, 16), " A1A2:", 2)},
+      {"LabelFinFrA1A2", Make<StaticText>, Label(R(419, 145, 56, 16), " A1A2:", TextAlign::Right)},
       {"FinFrA1A2", Make<StaticText>, Label(R(480, 145, 52, 16), "")},
-      {"LabelFinFrA2A2", Make<StaticText>, Label(R(419, 164, 56, 16), "A2A2:", 2)},
+      {"LabelFinFrA2A2", Make<StaticText>, Label(R(419, 164, 56, 16), "A2A2:", TextAlign::Right)},
       {"FinFrA2A2", Make<StaticText>, Label(R(480, 164, 52, 16), "")},
       {"RadioButtonSingle", Make<RadioButton>, Radio(R(316, 464, 62, 16), "Single", 63, true), nullptr, {},
-       {{"Action", &W::RadioButtonSingle_Action}}},
+       {{Event::Action, &W::RadioButtonSingle_Action}}},
       {"RadioButtonMultiple", Make<RadioButton>, Radio(R(383, 464, 79, 16), "Multiple", 64), nullptr, {},
-       {{"Action", &W::RadioButtonMultiple_Action}}},
+       {{Event::Action, &W::RadioButtonMultiple_Action}}},
       {"LabelGraphLines", Make<StaticText>, Label(R(301, 442, 113, 16), "Graph lines:")},
       {"MessageToStop", Make<StaticText>,
        {.rect = R(39, 1, 447, 16), .text = "To stop the simulation press the command and period keys.",
-        .textAlign = 1, .visible = false}},
-      {"BevelButtonNumGens", Make<BevelButton>, PopUp(R(417, 212, 10, 14), 2, 6), nullptr, {},
-       {{"Action", &W::BevelButtonNumGens_Action}, {"Open", &W::BevelButtonNumGens_Open}}},
+        .textAlign = TextAlign::Centre, .visible = false}},
+      {"BevelButtonNumGens", Make<BevelButton>, PopUp(R(417, 212, 10, 14), BevelMenu::OnRight, 6), nullptr, {},
+       {{Event::Action, &W::BevelButtonNumGens_Action}, {Event::Open, &W::BevelButtonNumGens_Open}}},
       {"BevelButtonRun", Make<BevelButton>, CommandButton(R(51, 478, 72, 28), "Run"), &IconRunButton, {},
-       {{"Action", &W::BevelButtonRun_Action}}},
+       {{Event::Action, &W::BevelButtonRun_Action}}},
       {"BevelButtonClear", Make<BevelButton>, CommandButton(R(125, 478, 72, 28), "Clear"), &IconClearButton, {},
-       {{"Action", &W::BevelButtonClear_Action}}},
+       {{Event::Action, &W::BevelButtonClear_Action}}},
       {"BevelButtonReset", Make<BevelButton>, CommandButton(R(199, 478, 72, 28), "Reset"), &IconResetButton, {},
-       {{"Action", &W::BevelButtonReset_Action}}},
+       {{Event::Action, &W::BevelButtonReset_Action}}},
       {"Rectangle1", Make<RectangleControl>, Plain(R(318, 490, 42, 16))},
       {"CanvasCurrentColor", Make<ColorCan>, Plain(R(319, 491, 40, 14)), nullptr, {},
-       {{"Open", &W::CanvasCurrentColor_Open}}},
+       {{Event::Open, &W::CanvasCurrentColor_Open}}},
       {"CanvasPalette", Make<Canvas>, Plain(R(385, 490, 121, 16)), nullptr, {},
-       {{"MouseDown", &W::CanvasPalette_MouseDown}, {"Open", &W::CanvasPalette_Open}}},
+       {{Event::MouseDown, &W::CanvasPalette_MouseDown}, {Event::Open, &W::CanvasPalette_Open}}},
       {"RadioButtonAuto", Make<RadioButton>, Radio(R(464, 464, 67, 16), "Auto", 74), nullptr, {},
-       {{"Action", &W::RadioButtonAuto_Action}}},
-      {"BevelButtonPlotWhat", Make<BevelButton>, PopUp(R(65, 149, 14, 10), 1, 0), nullptr, {},
-       {{"Action", &W::BevelButtonPlotWhat_Action}, {"Open", &W::BevelButtonPlotWhat_Open}}},
+       {{Event::Action, &W::RadioButtonAuto_Action}}},
+      {"BevelButtonPlotWhat", Make<BevelButton>, PopUp(R(65, 149, 14, 10), BevelMenu::Normal, 0), nullptr, {},
+       {{Event::Action, &W::BevelButtonPlotWhat_Action}, {Event::Open, &W::BevelButtonPlotWhat_Open}}},
       {"DisclosureTriangleMore", Make<DisclosureTriangle>, Plain(R(518, 5, 18, 18)), nullptr, {},
-       {{"Action", &W::DisclosureTriangleMore_Action}}},
+       {{Event::Action, &W::DisclosureTriangleMore_Action}}},
       {"Separator1", Make<Separator>, Plain(R(544, 2, 4, 526))},
-      {"MeanFitCan", Make<PlotCan>, Plain(R(605, 264, 140, 100)), nullptr, {}, {{"Update", &W::MeanFitCan_Update}}},
-      {"DeltaCan", Make<PlotCan>, Plain(R(605, 381, 140, 100)), nullptr, {}, {{"Update", &W::DeltaCan_Update}}},
-      {"StaticText1", Make<StaticText>, Label(R(605, 496, 139, 19), "Frequency of allele A1", 1)},
-      {"StaticText2", Make<StaticText>, TwoLines(R(550, 308, 48, 50), "Mean" + CR() + "fitness", 2)},
-      {"StaticText3", Make<StaticText>, TwoLines(R(558, 425, 40, 50), "Delta" + CR() + "Fr(A1)", 2)},
+      {"MeanFitCan", Make<PlotCan>, Plain(R(605, 264, 140, 100)), nullptr, {}, {{Event::Update, &W::MeanFitCan_Update}}},
+      {"DeltaCan", Make<PlotCan>, Plain(R(605, 381, 140, 100)), nullptr, {}, {{Event::Update, &W::DeltaCan_Update}}},
+      {"StaticText1", Make<StaticText>, Label(R(605, 496, 139, 19), "Frequency of allele A1", TextAlign::Centre)},
+      {"StaticText2", Make<StaticText>, TwoLines(R(550, 308, 48, 50), "Mean" + CR() + "fitness", TextAlign::Right)},
+      {"StaticText3", Make<StaticText>, TwoLines(R(558, 425, 40, 50), "Delta" + CR() + "Fr(A1)", TextAlign::Right)},
       {"ListBoxData", Make<CopyBox>,
        {.rect = R(569, 32, 176, 190), .tabIndex = 83, .columnCount = 2, .hasHeading = true}, nullptr, {"EditCopy"},
-       {{"Open", &W::ListBoxData_Open}}},
+       {{Event::Open, &W::ListBoxData_Open}}},
       {"StaticText4", Make<StaticText>, Label(R(569, 14, 37, 16), "Data:")},
       {"Line1", Make<LineControl>, Stroke(605, 482, 605, 483)},
       {"Line2", Make<LineControl>, Stroke(632, 482, 632, 483)},
@@ -158,11 +158,11 @@ const std::vector<Row>& Rows1() {
       {"StaticText5", Make<StaticText>, Small(R(603, 484, 11, 16), "0")},
       {"StaticText6", Make<StaticText>, Small(R(742, 484, 11, 16), "1")},
       {"PFitnessA1A1", Make<EditField>, Field(R(195, 313, 32, 18), "1.0", 92), nullptr, {},
-       {{"TextChange", &W::PFitnessA1A1_TextChange}}},
+       {{Event::TextChange, &W::PFitnessA1A1_TextChange}}},
       {"PFitnessA1A2", Make<EditField>, Field(R(195, 338, 32, 18), "1.0", 93), nullptr, {},
-       {{"TextChange", &W::PFitnessA1A2_TextChange}}},
+       {{Event::TextChange, &W::PFitnessA1A2_TextChange}}},
       {"PFitnessA2A2", Make<EditField>, Field(R(195, 363, 32, 18), "1.0", 94), nullptr, {},
-       {{"TextChange", &W::PFitnessA2A2_TextChange}}},
+       {{Event::TextChange, &W::PFitnessA2A2_TextChange}}},
   };
   return rows;
 }

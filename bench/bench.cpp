@@ -51,8 +51,8 @@ void Report(const char* name, double program, double bare, double target) {
   std::fflush(stdout);
 }
 
-void SetField(WindowFrA1vsG* w, const char* field, const QString& text) { w->Find<EditField>(field)->SetText(text); }
-void SetGenerations(WindowFrA1vsG* w, int entry) { w->Find<BevelButton>("BevelButtonNumGens")->SetMenuValue(entry); }
+void SetField(WindowFrA1vsG* w, const char* field, const QString& text) { w->Find<EditField>(field).SetText(text); }
+void SetGenerations(WindowFrA1vsG* w, int entry) { w->Find<BevelButton>("BevelButtonNumGens").SetMenuValue(entry); }
 
 // (1) Finite drift: 10,000 individuals, 1000 generations = 20,000,000 draws.
 void FiniteDrift(WindowFrA1vsG* w) {
@@ -123,7 +123,7 @@ long MinorFaults() {
 // (3) Copy of all rows of the run of (2).
 void CopyAll(WindowFrA1vsG* w) {
   testing::Settle();  // the rows reach the view
-  auto* list = w->Find<CopyBox>("ListBoxData");
+  auto* list = &w->Find<CopyBox>("ListBoxData");
   qobject_cast<QTableView*>(list->Widget())->selectAll();
   std::printf("    rows %d, selected %d\n", list->ListCount(), list->SelCount());
   const double program = Best([list] { list->_EditCopy_Action(); });
@@ -150,8 +150,8 @@ void CopyAll(WindowFrA1vsG* w) {
 
 // (4) Both side plots, as one keystroke in a parameter field redraws them.
 void SidePlots(WindowFrA1vsG* w) {
-  auto* mean = w->Find<PlotCan>("MeanFitCan");
-  auto* delta = w->Find<PlotCan>("DeltaCan");
+  auto* mean = &w->Find<PlotCan>("MeanFitCan");
+  auto* delta = &w->Find<PlotCan>("DeltaCan");
   SetField(w, "PFitnessA2A2", "0.5");  // a curve to draw, not a flat line
   constexpr int kCalls = 1000;
   const double program = Best([&] {
@@ -195,7 +195,7 @@ int FiveWindows() {
   }
   testing::Settle();
   int rows = 0;
-  for (WindowFrA1vsG* w : windows) rows += w->Find<CopyBox>("ListBoxData")->ListCount();
+  for (WindowFrA1vsG* w : windows) rows += w->Find<CopyBox>("ListBoxData").ListCount();
   const double mb = PeakKiB() / 1024.0;
   std::printf("(5) peak memory, %zu windows, %d rows: %.1f MB  (target < 150) %s\n", windows.size(), rows, mb,
               mb < 150 ? "ok" : "MISSED");

@@ -17,13 +17,13 @@ namespace {
 
 const QString kUntouched = QStringLiteral("untouched");
 
-CopyBox* List(WindowFrA1vsG* w) { return w->Find<CopyBox>(QStringLiteral("ListBoxData")); }
+CopyBox* List(WindowFrA1vsG* w) { return &w->Find<CopyBox>(QStringLiteral("ListBoxData")); }
 
 // A run of the generation-count entry (0: 15 generations) from a typed start frequency.
 void Run(WindowFrA1vsG* w, const QString& start, int entry = 0) {
-  w->Find<BevelButton>(QStringLiteral("BevelButtonNumGens"))->Choose(entry);
-  w->Find<EditField>(QStringLiteral("PFitnessA1A1"))->SetText(QStringLiteral("1.2"));
-  w->Find<EditField>(QStringLiteral("PStartFreqA1"))->SetText(start);
+  w->Find<BevelButton>(QStringLiteral("BevelButtonNumGens")).Choose(entry);
+  w->Find<EditField>(QStringLiteral("PFitnessA1A1")).SetText(QStringLiteral("1.2"));
+  w->Find<EditField>(QStringLiteral("PStartFreqA1")).SetText(start);
   w->TheSimulation();
   testing::Settle();
 }
@@ -155,8 +155,8 @@ class TestCopy : public QObject {
     }
     if (action == QLatin1String("clear")) w->ClearGraph();
     if (action == QLatin1String("reset")) w->Reset();
-    if (action == QLatin1String("generations")) w->Find<BevelButton>(QStringLiteral("BevelButtonNumGens"))->Choose(3);
-    if (action == QLatin1String("plotted")) w->Find<BevelButton>(QStringLiteral("BevelButtonPlotWhat"))->Choose(2);
+    if (action == QLatin1String("generations")) w->Find<BevelButton>(QStringLiteral("BevelButtonNumGens")).Choose(3);
+    if (action == QLatin1String("plotted")) w->Find<BevelButton>(QStringLiteral("BevelButtonPlotWhat")).Choose(2);
     if (action == QLatin1String("run")) {
       w->TheSimulation();
       testing::Settle();

@@ -83,10 +83,10 @@ class TestInfoWindows : public QObject {
     QVERIFY(splash);
     QVERIFY(splash->isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(splash));
-    QCOMPARE(splash->Find<StaticText>(QStringLiteral("StaticText1"))->Text(), AboutFirstLine());
-    QCOMPARE(splash->Find<StaticText>(QStringLiteral("StaticText2"))->Text(), PublisherPageAddress());
-    QVERIFY(splash->Find<Canvas>(QStringLiteral("CanvasVHCover"))->Backdrop());
-    auto* timer = splash->Find<Timer>(QStringLiteral("TimerClose"));
+    QCOMPARE(splash->Find<StaticText>(QStringLiteral("StaticText1")).Text(), AboutFirstLine());
+    QCOMPARE(splash->Find<StaticText>(QStringLiteral("StaticText2")).Text(), PublisherPageAddress());
+    QVERIFY(splash->Find<Canvas>(QStringLiteral("CanvasVHCover")).Backdrop());
+    auto* timer = &splash->Find<Timer>(QStringLiteral("TimerClose"));
     QVERIFY(timer);
     QCOMPARE(timer->Mode(), TimerMode::Once);
     QCOMPARE(timer->Period(), 7000);
@@ -96,7 +96,7 @@ class TestInfoWindows : public QObject {
   void SplashClosesByItsTimer() {
     WindowSplash* splash = TheOpenWindow<WindowSplash>();
     QVERIFY(splash);
-    splash->Find<Timer>(QStringLiteral("TimerClose"))->SetPeriod(kShortPeriod);
+    splash->Find<Timer>(QStringLiteral("TimerClose")).SetPeriod(kShortPeriod);
     QTRY_VERIFY(TheOpenWindow<WindowSplash>() == nullptr);
     QCOMPARE(testing::MainWindows().size(), size_t(1));
   }
@@ -111,7 +111,7 @@ class TestInfoWindows : public QObject {
     QFETCH(bool, byClick);
     WindowSplash* splash = TheOpenWindow<WindowSplash>();
     QVERIFY(splash);
-    QPointer<Timer> timer = splash->Find<Timer>(QStringLiteral("TimerClose"));
+    QPointer<Timer> timer = &splash->Find<Timer>(QStringLiteral("TimerClose"));
     timer->SetPeriod(kShortPeriod);
     if (byClick) ClickBackground(splash);
     else splash->Close();
@@ -130,11 +130,11 @@ class TestInfoWindows : public QObject {
     QVERIFY(manual);
     QVERIFY(TheApp()->ManualWindowOpen);
     QVERIFY(!ManualCommandEnabled());
-    auto* popup = manual->Find<PopupMenu>(QStringLiteral("PopupMenuTopics"));
+    auto* popup = &manual->Find<PopupMenu>(QStringLiteral("PopupMenuTopics"));
     QCOMPARE(popup->ListIndex(), 0);
     QCOMPARE(popup->ListCount(), kManualTopicCount);
     for (int i = 0; i < kManualTopicCount; ++i) QCOMPARE(popup->List(i), ManualTopicName(i));
-    QString shown = manual->Find<EditField>(QStringLiteral("HelpText"))->Text();
+    QString shown = manual->Find<EditField>(QStringLiteral("HelpText")).Text();
     if (shown.startsWith(kCr)) shown.remove(0, 1);
     QCOMPARE(shown, ManualTopicText(0));
     // The holders lie below the window's visible area.
@@ -159,12 +159,12 @@ class TestInfoWindows : public QObject {
     QFETCH(bool, scrolls);
     WindowManual* manual = OpenManual();
     QVERIFY(manual);
-    auto* popup = manual->Find<PopupMenu>(QStringLiteral("PopupMenuTopics"));
-    auto* help = manual->Find<EditField>(QStringLiteral("HelpText"));
+    auto* popup = &manual->Find<PopupMenu>(QStringLiteral("PopupMenuTopics"));
+    auto* help = &manual->Find<EditField>(QStringLiteral("HelpText"));
     // Move away first, so choosing the row always changes the choice.
     popup->SetListIndex(index == 1 ? 2 : 1);
     popup->SetListIndex(index);
-    const QString text = manual->Find<StaticText>(holder)->Text();
+    const QString text = manual->Find<StaticText>(holder).Text();
     QCOMPARE(text, ManualTopicText(index));
     QCOMPARE(help->Text(), kCr + text);
     auto* area = help->Widget()->findChild<QPlainTextEdit*>();
@@ -176,8 +176,8 @@ class TestInfoWindows : public QObject {
   void ManualOkClosesAndNextStartsAfresh() {
     WindowManual* manual = OpenManual();
     QVERIFY(manual);
-    manual->Find<PopupMenu>(QStringLiteral("PopupMenuTopics"))->SetListIndex(8);
-    manual->Find<PushButton>(QStringLiteral("ButtonOK"))->Push();
+    manual->Find<PopupMenu>(QStringLiteral("PopupMenuTopics")).SetListIndex(8);
+    manual->Find<PushButton>(QStringLiteral("ButtonOK")).Push();
     QVERIFY(!manual->IsOpen());
     QVERIFY(!TheApp()->ManualWindowOpen);
     QVERIFY(ManualCommandEnabled());
@@ -185,15 +185,15 @@ class TestInfoWindows : public QObject {
 
     WindowManual* again = OpenManual();
     QVERIFY(again);
-    QCOMPARE(again->Find<PopupMenu>(QStringLiteral("PopupMenuTopics"))->ListIndex(), 0);
-    QVERIFY(!again->Find<EditField>(QStringLiteral("HelpText"))->Text().contains(ManualTopicText(8)));
+    QCOMPARE(again->Find<PopupMenu>(QStringLiteral("PopupMenuTopics")).ListIndex(), 0);
+    QVERIFY(!again->Find<EditField>(QStringLiteral("HelpText")).Text().contains(ManualTopicText(8)));
     QVERIFY(!ManualCommandEnabled());
   }
 
   void ManualTextCannotBeEdited() {
     WindowManual* manual = OpenManual();
     QVERIFY(manual);
-    auto* help = manual->Find<EditField>(QStringLiteral("HelpText"));
+    auto* help = &manual->Find<EditField>(QStringLiteral("HelpText"));
     auto* area = help->Widget()->findChild<QPlainTextEdit*>();
     QVERIFY(area);
     const QString before = help->Text();
@@ -219,7 +219,7 @@ class TestInfoWindows : public QObject {
     QFETCH(QString, label);
     Window* window = about ? static_cast<Window*>(OpenAbout()) : TheOpenWindow<WindowSplash>();
     QVERIFY(window);
-    auto* text = window->Find<StaticText>(label);
+    auto* text = &window->Find<StaticText>(label);
     QVERIFY(text);
     const QWidget* widget = text->Widget();
     QString shown = text->Text();
@@ -237,20 +237,20 @@ class TestInfoWindows : public QObject {
     QCOMPARE(second, first);
     QCOMPARE(OpenWindows<WindowAbout>().size(), size_t(1));
     QCOMPARE(first->Title(), QStringLiteral("About MyApplication"));
-    QCOMPARE(first->Find<Canvas>(QStringLiteral("CanvasVHCover"))->Backdrop(), VHCover());
+    QCOMPARE(first->Find<Canvas>(QStringLiteral("CanvasVHCover")).Backdrop(), VHCover());
   }
 
   void AboutGoThereClosesFirstThenOpensAddress() {
     QPointer<WindowAbout> about = OpenAbout();
     QVERIFY(about);
-    const QString shown = about->Find<StaticText>(QStringLiteral("LabelWebAddress"))->Text();
+    const QString shown = about->Find<StaticText>(QStringLiteral("LabelWebAddress")).Text();
     QStringList opened;
     bool closedBeforeOpening = false;
     SetShowURLRecorder([&](const QString& address) {
       opened << address;
       closedBeforeOpening = about.isNull() || !about->IsOpen();
     });
-    about->Find<PushButton>(QStringLiteral("PushButtonGoThere"))->Push();
+    about->Find<PushButton>(QStringLiteral("PushButtonGoThere")).Push();
     QCOMPARE(opened, QStringList{shown});
     QCOMPARE(shown, PublisherPageAddress());
     QVERIFY(closedBeforeOpening);
@@ -270,7 +270,7 @@ class TestInfoWindows : public QObject {
     WindowAbout* about = OpenAbout();
     QVERIFY(about);
     if (byClick) ClickBackground(about);
-    else about->Find<PushButton>(QStringLiteral("PushButtonClose"))->Push();
+    else about->Find<PushButton>(QStringLiteral("PushButtonClose")).Push();
     QVERIFY(!about->IsOpen());
     QVERIFY(opened.isEmpty());
     testing::Settle();
@@ -278,7 +278,7 @@ class TestInfoWindows : public QObject {
     WindowAbout* next = OpenAbout();
     QVERIFY(next);
     QVERIFY(next->IsOpen());
-    QVERIFY(next->Find<Canvas>(QStringLiteral("CanvasVHCover"))->Backdrop());
+    QVERIFY(next->Find<Canvas>(QStringLiteral("CanvasVHCover")).Backdrop());
   }
 };
 

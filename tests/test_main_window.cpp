@@ -20,7 +20,7 @@ class TestMainWindow : public QObject {
  private:
   App* app_ = nullptr;
 
-  static QString LabelText(WindowFrA1vsG* w, const QString& name) { return w->Find<StaticText>(name)->Text(); }
+  static QString LabelText(WindowFrA1vsG* w, const QString& name) { return w->Find<StaticText>(name).Text(); }
   bool Enabled(WindowFrA1vsG* w, const char* item) {
     app_->UpdateMenus(w);
     return app_->GetMenuBar()->Lookup(QString::fromLatin1(item))->Enabled;
@@ -88,11 +88,11 @@ class TestMainWindow : public QObject {
 
   void tabGoesFromTheStartFrequencyToTheMutationRates() {
     WindowFrA1vsG* w = testing::DefaultWindow();
-    QWidget* start = w->Find<EditField>("PStartFreqA1")->Widget()->focusProxy();
+    QWidget* start = w->Find<EditField>("PStartFreqA1").Widget()->focusProxy();
     QWidget* next = start->nextInFocusChain();
     // As Tab walks it: widgets that take focus themselves, not through a proxy.
     while (next->focusPolicy() == Qt::NoFocus || next->focusProxy() != nullptr) next = next->nextInFocusChain();
-    QCOMPARE(next, w->Find<EditField>("PMutRate1To2")->Widget()->focusProxy());
+    QCOMPARE(next, w->Find<EditField>("PMutRate1To2").Widget()->focusProxy());
   }
 
   void captionsFitTheirRectangles() {
@@ -111,14 +111,14 @@ class TestMainWindow : public QObject {
 
   void openStateOfChoices() {
     WindowFrA1vsG* w = testing::DefaultWindow();
-    QVERIFY(w->Find<RadioButton>("RadioButtonSingle")->Value());
-    QVERIFY(!w->Find<StaticText>("MessageToStop")->Visible());
-    QCOMPARE(w->Find<BevelButton>("BevelButtonNumGens")->MenuValue(), 6);
-    QCOMPARE(w->Find<BevelButton>("BevelButtonNumGens")->MenuCount(), 10);
-    QCOMPARE(w->Find<BevelButton>("BevelButtonPlotWhat")->MenuValue(), 0);
-    QCOMPARE(w->Find<BevelButton>("BevelButtonPlotWhat")->MenuText(3), QStringLiteral("Frequency of genotype A1A2"));
-    QCOMPARE(w->Find<CopyBox>("ListBoxData")->Heading(1), QStringLiteral("Freq of A1"));
-    QCOMPARE(w->Find<CopyBox>("ListBoxData")->ListCount(), 0);
+    QVERIFY(w->Find<RadioButton>("RadioButtonSingle").Value());
+    QVERIFY(!w->Find<StaticText>("MessageToStop").Visible());
+    QCOMPARE(w->Find<BevelButton>("BevelButtonNumGens").MenuValue(), 6);
+    QCOMPARE(w->Find<BevelButton>("BevelButtonNumGens").MenuCount(), 10);
+    QCOMPARE(w->Find<BevelButton>("BevelButtonPlotWhat").MenuValue(), 0);
+    QCOMPARE(w->Find<BevelButton>("BevelButtonPlotWhat").MenuText(3), QStringLiteral("Frequency of genotype A1A2"));
+    QCOMPARE(w->Find<CopyBox>("ListBoxData").Heading(1), QStringLiteral("Freq of A1"));
+    QCOMPARE(w->Find<CopyBox>("ListBoxData").ListCount(), 0);
     QVERIFY(!w->GraphColorAuto);
   }
 
@@ -192,8 +192,8 @@ class TestMainWindow : public QObject {
       if (w != first) second = w;
     QTest::keyClick(second->ContentArea(), Qt::Key_R, Qt::ControlModifier);
     testing::Settle();
-    QCOMPARE(second->Find<CopyBox>("ListBoxData")->ListCount(), 501);
-    QCOMPARE(first->Find<CopyBox>("ListBoxData")->ListCount(), 0);
+    QCOMPARE(second->Find<CopyBox>("ListBoxData").ListCount(), 501);
+    QCOMPARE(first->Find<CopyBox>("ListBoxData").ListCount(), 0);
     QCOMPARE(LabelText(first, "FinFrA1"), QString());
   }
 
@@ -215,18 +215,18 @@ class TestMainWindow : public QObject {
     QFETCH(int, entry);
     QFETCH(QStringList, labels);
     WindowFrA1vsG* w = testing::DefaultWindow();
-    w->Find<EditField>("PMutRate1To2")->SetText("0.01");
+    w->Find<EditField>("PMutRate1To2").SetText("0.01");
     w->TheSimulation();
-    w->Find<BevelButton>("BevelButtonNumGens")->Choose(entry);
+    w->Find<BevelButton>("BevelButtonNumGens").Choose(entry);
     QStringList shown;
     for (int i = 2; i <= 6; ++i) shown << LabelText(w, QStringLiteral("LabelTickX%1").arg(i));
     QCOMPARE(shown, labels);
     QCOMPARE(LabelText(w, "LabelTickX1"), QStringLiteral("0"));
-    QCOMPARE(w->Find<CopyBox>("ListBoxData")->ListCount(), 0);
+    QCOMPARE(w->Find<CopyBox>("ListBoxData").ListCount(), 0);
     QCOMPARE(LabelText(w, "FinFrA1"), QString());
-    auto* graph = w->Find<CacheCan>("TheGraph");
+    auto* graph = &w->Find<CacheCan>("TheGraph");
     QCOMPARE(graph->Cache->GetGraphics().Pixel(150, 100), RGB(255, 255, 255));
-    QCOMPARE(w->Find<EditField>("PMutRate1To2")->Text(), QStringLiteral("0.01"));
+    QCOMPARE(w->Find<EditField>("PMutRate1To2").Text(), QStringLiteral("0.01"));
   }
 };
 

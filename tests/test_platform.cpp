@@ -1,4 +1,5 @@
 // The platform layer's promises that the program relies on.
+#include <QProcess>
 #include <QTest>
 
 #include "platform/control_table.h"
@@ -73,16 +74,36 @@ class TestPlatform : public QObject {
     auto* w = Window::Build<CountingWindow>();
     QCOMPARE(w->changes, 0);
     QCOMPARE(w->opens, 1);
-    QCOMPARE(w->Find<EditField>("Field")->Text(), QStringLiteral("design"));
-    w->Find<EditField>("Field")->SetText("typed");
+    QCOMPARE(w->Find<EditField>("Field").Text(), QStringLiteral("design"));
+    w->Find<EditField>("Field").SetText("typed");
     QCOMPARE(w->changes, 1);
-    QVERIFY(w->Find<Listbox>("Field") == nullptr);  // found by name and kind only
+    QVERIFY(dynamic_cast<Listbox*>(w->FindControl("Field")) == nullptr);  // found by name and kind only
     delete w;
+  }
+
+  // Run in a child process by the next test: a lookup of a name of another class.
+  void wrongLookupChild() {
+    if (qEnvironmentVariableIsEmpty("QUINTARO_LOOKUP_CHILD")) QSKIP("run by wrongLookupEndsTheProgramNamingTheControl");
+    auto* w = Window::Build<CountingWindow>();
+    w->Find<Listbox>("Field");
+  }
+
+  void wrongLookupEndsTheProgramNamingTheControl() {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QUINTARO_LOOKUP_CHILD", "1");
+    env.insert("QTEST_DISABLE_STACK_DUMP", "1");
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {"wrongLookupChild"});
+    QVERIFY(child.waitForFinished(30000));
+    QVERIFY(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0);
+    QVERIFY2(child.readAll().contains("\"Field\""), "the message names the control");
   }
 
   void listHoldsManyRowsAndReportsSelection() {
     auto* w = Window::Build<CountingWindow>();
-    auto* list = w->Find<Listbox>("List");
+    auto* list = &w->Find<Listbox>("List");
     for (int i = 0; i <= 100000; ++i) {
       list->AddRow(QString::number(i));
       list->SetCell(i, 1, QStringLiteral("x"));

@@ -32,7 +32,7 @@ std::shared_ptr<DrawLog> PrintPage(WindowFrA1vsG* w) {
 }
 
 void SetField(WindowFrA1vsG* w, const QString& name, const QString& text) {
-  w->Find<EditField>(name)->SetText(text);
+  w->Find<EditField>(name).SetText(text);
 }
 
 // The texts, and their y, of one column of the report.
@@ -76,7 +76,7 @@ class TestPrint : public QObject {
     QVERIFY(log->destroyed);  // the page is given up when Print returns
 
     QCOMPARE(int(log->pictures.size()), 1);
-    QCOMPARE(log->pictures[0].picture, w->Find<CacheCan>("TheGraph")->Cache.get());
+    QCOMPARE(log->pictures[0].picture, w->Find<CacheCan>("TheGraph").Cache.get());
     QCOMPARE(log->pictures[0].x, 150);
     QCOMPARE(log->pictures[0].y, 50);
 
@@ -178,7 +178,7 @@ class TestPrint : public QObject {
     QFETCH(QString, radio);
     QFETCH(int, runs);
     QFETCH(QString, heading);
-    w->Find<RadioButton>(radio)->SetValue(true);
+    w->Find<RadioButton>(radio).SetValue(true);
     if (radio == "RadioButtonAuto") w->RadioButtonAuto_Action();
     for (int i = 0; i < runs; ++i) w->TheSimulation();
     const auto log = PrintPage(w);
@@ -222,7 +222,7 @@ class TestPrint : public QObject {
     QFETCH(int, entry);
     QFETCH(QStringList, labels);
     QFETCH(Ints, xs);
-    w->Find<BevelButton>("BevelButtonNumGens")->Choose(entry);
+    w->Find<BevelButton>("BevelButtonNumGens").Choose(entry);
     const auto log = PrintPage(w);
     Ints tickXs;
     for (const auto& l : log->lines)
@@ -268,14 +268,14 @@ class TestPrint : public QObject {
   // Cancel draws nothing and changes nothing in the window.
   void Cancel() {
     SetField(w, "PMutRate1To2", "0.01");
-    w->Find<RadioButton>("RadioButtonMultiple")->SetValue(true);
+    w->Find<RadioButton>("RadioButtonMultiple").SetValue(true);
     w->TheSimulation();
-    auto* graph = w->Find<CacheCan>("TheGraph");
+    auto* graph = &w->Find<CacheCan>("TheGraph");
     const QImage before = graph->Cache->Image().copy();
     const Color colour = graph->Cache->GetGraphics().ForeColor();
-    const int rows = w->Find<CopyBox>("ListBoxData")->ListCount();
+    const int rows = w->Find<CopyBox>("ListBoxData").ListCount();
     QStringList finals;
-    for (const char* name : kFinals) finals << w->Find<StaticText>(name)->Text();
+    for (const char* name : kFinals) finals << w->Find<StaticText>(name).Text();
 
     int asked = 0;
     SetPrinterDialogReplacement([&asked]() -> std::unique_ptr<Graphics> {
@@ -287,13 +287,13 @@ class TestPrint : public QObject {
 
     QCOMPARE(graph->Cache->Image(), before);
     QCOMPARE(graph->Cache->GetGraphics().ForeColor(), colour);
-    QCOMPARE(w->Find<CopyBox>("ListBoxData")->ListCount(), rows);
+    QCOMPARE(w->Find<CopyBox>("ListBoxData").ListCount(), rows);
     QStringList finalsAfter;
-    for (const char* name : kFinals) finalsAfter << w->Find<StaticText>(name)->Text();
+    for (const char* name : kFinals) finalsAfter << w->Find<StaticText>(name).Text();
     QCOMPARE(finalsAfter, finals);
-    QCOMPARE(w->Find<EditField>("PMutRate1To2")->Text(), QString("0.01"));
-    QVERIFY(w->Find<RadioButton>("RadioButtonMultiple")->Value());
-    QCOMPARE(w->Find<BevelButton>("BevelButtonNumGens")->MenuValue(), 6);
+    QCOMPARE(w->Find<EditField>("PMutRate1To2").Text(), QString("0.01"));
+    QVERIFY(w->Find<RadioButton>("RadioButtonMultiple").Value());
+    QCOMPARE(w->Find<BevelButton>("BevelButtonNumGens").MenuValue(), 6);
   }
 
   // Text that is no number prints what Val makes of it, in every line.
@@ -313,7 +313,7 @@ class TestPrint : public QObject {
     QFETCH(QString, value);
     QFETCH(QString, oneMinus);
     for (const char* name : kFields) SetField(w, name, text);
-    for (const char* name : kFinals) w->Find<StaticText>(name)->SetText(text);
+    for (const char* name : kFinals) w->Find<StaticText>(name).SetText(text);
     const auto log = PrintPage(w);
 
     const QStringList report = ColumnTexts(*log, kReportX);

@@ -81,9 +81,9 @@ class TestRobustness : public QObject {
   WindowFrA1vsG* w_ = nullptr;
   std::shared_ptr<testing::DrawLog> page_;
 
-  static CopyBox* List(WindowFrA1vsG* w) { return w->Find<CopyBox>("ListBoxData"); }
+  static CopyBox* List(WindowFrA1vsG* w) { return &w->Find<CopyBox>("ListBoxData"); }
   static void Run(WindowFrA1vsG* w, int entry) {
-    w->Find<BevelButton>("BevelButtonNumGens")->Choose(entry);
+    w->Find<BevelButton>("BevelButtonNumGens").Choose(entry);
     w->TheSimulation();
   }
   // Calls f at the n-th poll of the stop keys, that is after generation n is drawn.
@@ -101,11 +101,11 @@ class TestRobustness : public QObject {
 
   // Types the texts, then runs 15 generations, redraws the side plots, prints and copies.
   void Exercise(const Entries& typed) {
-    for (const auto& [field, text] : typed) w_->Find<EditField>(field)->SetText(text);
-    w_->Find<PlotCan>("MeanFitCan")->TriggerUpdate();
-    w_->Find<PlotCan>("DeltaCan")->TriggerUpdate();
-    QVERIFY(w_->Find<PlotCan>("MeanFitCan")->Backdrop());
-    QVERIFY(w_->Find<PlotCan>("DeltaCan")->Backdrop());
+    for (const auto& [field, text] : typed) w_->Find<EditField>(field).SetText(text);
+    w_->Find<PlotCan>("MeanFitCan").TriggerUpdate();
+    w_->Find<PlotCan>("DeltaCan").TriggerUpdate();
+    QVERIFY(w_->Find<PlotCan>("MeanFitCan").Backdrop());
+    QVERIFY(w_->Find<PlotCan>("DeltaCan").Backdrop());
 
     constexpr std::uint64_t kSeed = 20240601;
     SeedRnd(kSeed);
@@ -184,19 +184,19 @@ class TestRobustness : public QObject {
     QCOMPARE(static_cast<int>(windows.size()), 5);
     const char* populations[] = {"Infinite", "10", "1e10", "nan", "0.5"};
     for (int i = 0; i < 5; ++i) {
-      windows[i]->Find<EditField>("PPopSize")->SetText(QLatin1String(populations[i]));
-      windows[i]->Find<EditField>("PFitnessA2A2")->SetText(QStringLiteral("0.9"));
+      windows[i]->Find<EditField>("PPopSize").SetText(QLatin1String(populations[i]));
+      windows[i]->Find<EditField>("PFitnessA2A2").SetText(QStringLiteral("0.9"));
       Run(windows[i], 0);
     }
     for (WindowFrA1vsG* w : windows) QCOMPARE(List(w)->ListCount(), 16);  // one run leaves the others alone
     for (WindowFrA1vsG* w : windows) {
       w->ClearGraph();
       QCOMPARE(List(w)->ListCount(), 0);
-      QCOMPARE(w->Find<CacheCan>("TheGraph")->Cache->GetGraphics().Pixel(150, 100), RGB(255, 255, 255));
+      QCOMPARE(w->Find<CacheCan>("TheGraph").Cache->GetGraphics().Pixel(150, 100), RGB(255, 255, 255));
       Run(w, 0);
       w->Reset();
       QCOMPARE(List(w)->ListCount(), 0);
-      QCOMPARE(w->Find<EditField>("PPopSize")->Text(), QStringLiteral("Infinite"));
+      QCOMPARE(w->Find<EditField>("PPopSize").Text(), QStringLiteral("Infinite"));
     }
   }
 
@@ -216,7 +216,7 @@ class TestRobustness : public QObject {
       if (w != w_) other = w;
     QVERIFY(other);
     QPointer<WindowFrA1vsG> closing = other;
-    other->Find<EditField>("PPopSize")->SetText(population);
+    other->Find<EditField>("PPopSize").SetText(population);
     AtGeneration(generation, [closing] { closing->Close(); });
     Run(other, 6);
     QVERIFY(!closing.isNull());
@@ -232,11 +232,11 @@ class TestRobustness : public QObject {
   void splashTimerFiresDuringARun() {
     QPointer<WindowSplash> splash = Splash();
     QVERIFY(splash);
-    auto* timer = splash->Find<Timer>("TimerClose");
+    auto* timer = &splash->Find<Timer>("TimerClose");
     QVERIFY(timer);
     // A drift run long enough for the event loop to turn several times.
-    w_->Find<EditField>("PPopSize")->SetText(QStringLiteral("2000"));
-    w_->Find<BevelButton>("BevelButtonNumGens")->SetMenuValue(8);
+    w_->Find<EditField>("PPopSize").SetText(QStringLiteral("2000"));
+    w_->Find<BevelButton>("BevelButtonNumGens").SetMenuValue(8);
     timer->SetPeriod(5);
     w_->TheSimulation();
     QCOMPARE(List(w_)->ListCount(), 10001);

@@ -24,11 +24,11 @@ class TestRun : public QObject {
  private:
   WindowFrA1vsG* w_ = nullptr;
 
-  void Set(const char* field, const QString& text) { w_->Find<EditField>(field)->SetText(text); }
-  QString Label(const char* name) { return w_->Find<StaticText>(name)->Text(); }
-  CopyBox* List() { return w_->Find<CopyBox>("ListBoxData"); }
-  Color GraphPixel(int x, int y) { return w_->Find<CacheCan>("TheGraph")->Cache->GetGraphics().Pixel(x, y); }
-  void ChooseGenerations(int entry) { w_->Find<BevelButton>("BevelButtonNumGens")->Choose(entry); }
+  void Set(const char* field, const QString& text) { w_->Find<EditField>(field).SetText(text); }
+  QString Label(const char* name) { return w_->Find<StaticText>(name).Text(); }
+  CopyBox* List() { return &w_->Find<CopyBox>("ListBoxData"); }
+  Color GraphPixel(int x, int y) { return w_->Find<CacheCan>("TheGraph").Cache->GetGraphics().Pixel(x, y); }
+  void ChooseGenerations(int entry) { w_->Find<BevelButton>("BevelButtonNumGens").Choose(entry); }
   // Calls f at the n-th poll of the stop keys, that is after generation n is drawn.
   void AtGeneration(int n, std::function<void()> f) {
     auto polls = std::make_shared<int>(0);
@@ -62,7 +62,7 @@ class TestRun : public QObject {
     QCOMPARE(QStringList({Label("FinFrA1"), Label("FinFrA2"), Label("FinFrA1A1"), Label("FinFrA1A2"),
                           Label("FinFrA2A2")}),
              QStringList({"0.5", "0.5", "0.25", "0.5", "0.25"}));
-    QVERIFY(!w_->Find<StaticText>("MessageToStop")->Visible());
+    QVERIFY(!w_->Find<StaticText>("MessageToStop").Visible());
   }
 
   void selectionAgainstA2A2For15Generations() {
@@ -107,7 +107,7 @@ class TestRun : public QObject {
     QFETCH(bool, shown);
     Set("PPopSize", population);
     ChooseGenerations(entry);
-    auto* hint = w_->Find<StaticText>("MessageToStop");
+    auto* hint = &w_->Find<StaticText>("MessageToStop");
     bool seen = false;
     AtGeneration(1, [&] { seen = hint->Visible(); });
     w_->TheSimulation();
@@ -141,7 +141,7 @@ class TestRun : public QObject {
   }
 
   void multipleKeepsBothCurvesInOneColour() {
-    w_->Find<RadioButton>("RadioButtonMultiple")->SetValue(true);
+    w_->Find<RadioButton>("RadioButtonMultiple").SetValue(true);
     w_->TheSimulation();
     Set("PStartFreqA1", "0.2");
     w_->TheSimulation();
@@ -193,14 +193,14 @@ class TestRun : public QObject {
   }
 
   void inputIsHeldBackDuringARun() {
-    auto* reset = w_->Find<BevelButton>("BevelButtonReset");
+    auto* reset = &w_->Find<BevelButton>("BevelButtonReset");
     Set("PMutRate1To2", "0.01");
     AtGeneration(2, [reset] {
       QTest::mouseClick(reset->Widget(), Qt::LeftButton);
       QTest::keyClick(reset->Widget(), Qt::Key_D, Qt::ControlModifier);
     });
     w_->TheSimulation();
-    QCOMPARE(w_->Find<EditField>("PMutRate1To2")->Text(), QStringLiteral("0.01"));
+    QCOMPARE(w_->Find<EditField>("PMutRate1To2").Text(), QStringLiteral("0.01"));
     QCOMPARE(List()->ListCount(), 501);
   }
 };

@@ -45,8 +45,8 @@ class TestSidePanel : public QObject {
 
   WindowFrA1vsG* w = nullptr;
 
-  PlotCan* Plot(const char* name) const { return w->Find<PlotCan>(QString::fromLatin1(name)); }
-  EditField* Field(const char* name) const { return w->Find<EditField>(QString::fromLatin1(name)); }
+  PlotCan* Plot(const char* name) const { return &w->Find<PlotCan>(QString::fromLatin1(name)); }
+  EditField* Field(const char* name) const { return &w->Find<EditField>(QString::fromLatin1(name)); }
 
   // Edits of the form "Field=text"; an edit that changes nothing still redraws both plots.
   void Apply(const QStringList& edits) {
@@ -65,7 +65,7 @@ class TestSidePanel : public QObject {
   }
 
   void ClickTriangle() {
-    static_cast<QAbstractButton*>(w->Find<DisclosureTriangle>(QStringLiteral("DisclosureTriangleMore"))->Widget())
+    static_cast<QAbstractButton*>(w->Find<DisclosureTriangle>(QStringLiteral("DisclosureTriangleMore")).Widget())
         ->click();
   }
 
@@ -115,7 +115,7 @@ class TestSidePanel : public QObject {
       log << QStringLiteral("DeltaCan");
       w->DeltaCan_Update();
     });
-    auto* edit = w->Find<EditField>(field)->Widget()->findChild<QLineEdit*>();
+    auto* edit = w->Find<EditField>(field).Widget()->findChild<QLineEdit*>();
     QVERIFY(edit);
     QTest::keyClicks(edit, QStringLiteral("5"));
     const QStringList expected =

@@ -7,7 +7,7 @@
 #include "simulation/window_fr_a1_vs_g.h"
 
 void WindowFrA1vsG::DeltaCan_Update() {
-  auto* me = Find<PlotCan>(QStringLiteral("DeltaCan"));
+  auto* me = &Find<PlotCan>(QStringLiteral("DeltaCan"));
   const ModelParams k = side_plot::ReadParams(
       *this, {{"PFitnessA1A1", &ModelParams::w11}, {"PFitnessA1A2", &ModelParams::w12},
               {"PFitnessA2A2", &ModelParams::w22}, {"PMutRate1To2", &ModelParams::u},

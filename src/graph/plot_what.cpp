@@ -14,18 +14,18 @@ const std::array<const char*, 5> kSecondLines = {"allele A1", "allele A2", "geno
 }  // namespace
 
 void WindowFrA1vsG::BevelButtonPlotWhat_Open() {
-  auto* me = Find<BevelButton>(QStringLiteral("BevelButtonPlotWhat"));
+  auto* me = &Find<BevelButton>(QStringLiteral("BevelButtonPlotWhat"));
   for (const char* entry : kEntries) me->AddRow(QString::fromLatin1(entry));
   me->SetMenuValue(0);
 }
 
 void WindowFrA1vsG::BevelButtonPlotWhat_Action() {
-  ShowYAxisTitle(Find<BevelButton>(QStringLiteral("BevelButtonPlotWhat"))->MenuValue());
+  ShowYAxisTitle(Find<BevelButton>(QStringLiteral("BevelButtonPlotWhat")).MenuValue());
   ClearGraph();
 }
 
 void WindowFrA1vsG::ShowYAxisTitle(int entry) {
   const char* second = entry >= 0 && entry <= 4 ? kSecondLines[entry] : kSecondLines[0];
   Find<StaticText>(QStringLiteral("LabelYAxis"))
-      ->SetText(QStringLiteral("Frequency of") + QChar(13) + QString::fromLatin1(second));
+      .SetText(QStringLiteral("Frequency of") + QChar(13) + QString::fromLatin1(second));
 }

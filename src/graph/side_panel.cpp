@@ -6,12 +6,12 @@
 #include "simulation/window_fr_a1_vs_g.h"
 
 void WindowFrA1vsG::DisclosureTriangleMore_Action() {
-  SetWidth(Find<DisclosureTriangle>(QStringLiteral("DisclosureTriangleMore"))->Value() ? 750 : 534);
+  SetWidth(Find<DisclosureTriangle>(QStringLiteral("DisclosureTriangleMore")).Value() ? 750 : 534);
   TriggerSidePlots();
 }
 
 void WindowFrA1vsG::MeanFitCan_Update() {
-  auto* me = Find<PlotCan>(QStringLiteral("MeanFitCan"));
+  auto* me = &Find<PlotCan>(QStringLiteral("MeanFitCan"));
   const ModelParams k = side_plot::ReadParams(*this, {{"PFitnessA1A1", &ModelParams::w11},
                                                       {"PFitnessA1A2", &ModelParams::w12},
                                                       {"PFitnessA2A2", &ModelParams::w22},

@@ -18,7 +18,7 @@ void ForEachSample(const std::function<void(double)>& visit) {
 ModelParams ReadParams(const Window& window, std::initializer_list<Field> fields) {
   ModelParams k;
   for (const Field& field : fields)
-    k.*field.slot = Val(window.Find<EditField>(QString::fromLatin1(field.name))->Text());
+    k.*field.slot = Val(window.Find<EditField>(QString::fromLatin1(field.name)).Text());
   return k;
 }
 

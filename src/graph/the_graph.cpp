@@ -16,7 +16,7 @@ Color DefaultLineColor() {
 }  // namespace
 
 void WindowFrA1vsG::TheGraph_Open() {
-  auto* me = Find<CacheCan>(QStringLiteral("TheGraph"));
+  auto* me = &Find<CacheCan>(QStringLiteral("TheGraph"));
   me->Cache = NewPicture(me->Width(), me->Height(), 16);
   me->ClearCache();
   me->Refresh(true);
@@ -24,14 +24,14 @@ void WindowFrA1vsG::TheGraph_Open() {
   GraphColorAuto = false;
 }
 
-void WindowFrA1vsG::TheGraph_Paint(Graphics&) { Find<CacheCan>(QStringLiteral("TheGraph"))->BlitCache(); }
+void WindowFrA1vsG::TheGraph_Paint(Graphics&) { Find<CacheCan>(QStringLiteral("TheGraph")).BlitCache(); }
 
 void WindowFrA1vsG::ClearGraph() {
-  auto* graph = Find<CacheCan>(QStringLiteral("TheGraph"));
+  auto* graph = &Find<CacheCan>(QStringLiteral("TheGraph"));
   const Color saved = graph->Cache->GetGraphics().ForeColor();
   graph->ClearCache();
   graph->Refresh(true);
   graph->Cache->GetGraphics().SetForeColor(saved);
   ClearFinalFreqs();
-  Find<CopyBox>(QStringLiteral("ListBoxData"))->DeleteAllRows();
+  Find<CopyBox>(QStringLiteral("ListBoxData")).DeleteAllRows();
 }

@@ -63,14 +63,14 @@ void WindowManual::_CreateControls0() { BuildControls(*this, Rows0()); }
 void WindowManual::ButtonOK_Action() { Close(); }
 
 void WindowManual::PopupMenuTopics_Change() {
-  const int index = Find<PopupMenu>(QStringLiteral("PopupMenuTopics"))->ListIndex();
+  const int index = Find<PopupMenu>(QStringLiteral("PopupMenuTopics")).ListIndex();
   const char* holder = index >= 0 && index < kManualTopicCount ? kHolders[index] : kHolders[0];
-  const QString text = Find<StaticText>(QString::fromLatin1(holder))->Text();
-  Find<EditField>(QStringLiteral("HelpText"))->SetText(Chr(13) + text);
+  const QString text = Find<StaticText>(QString::fromLatin1(holder)).Text();
+  Find<EditField>(QStringLiteral("HelpText")).SetText(Chr(13) + text);
 }
 
 void WindowManual::Event_Close() {
   if (App* app = TheApp()) app->ManualWindowOpen = false;
 }
 
-void WindowManual::Event_Open() { Find<PopupMenu>(QStringLiteral("PopupMenuTopics"))->SetListIndex(0); }
+void WindowManual::Event_Open() { Find<PopupMenu>(QStringLiteral("PopupMenuTopics")).SetListIndex(0); }

@@ -123,6 +123,11 @@ void Window::AddControl(const QString& name, Control* control) {
   order_.push_back(control);
 }
 
+void Window::MissingControl(const QString& name, const char* className) const {
+  qFatal("Window \"%s\" has no control \"%s\" of class %s", qUtf8Printable(windowTitle()), qUtf8Printable(name),
+         className);
+}
+
 void Window::AddMenuHandler(const QString& item, std::function<bool()> handler) {
   menuHandlers_[item] = std::move(handler);
 }

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/color.h"
@@ -67,10 +68,14 @@ class Window : public QMainWindow {
 
   QWidget* ContentArea() const { return content_; }
   void AddControl(const QString& name, Control* control);
+  // The control of a design name, or null.
   Control* FindControl(const QString& name) const { return controls_.value(name, nullptr); }
+  // The control of a design name and class. The program names only controls
+  // that its windows build, so a miss is a fault: it ends the program, naming the control.
   template <class C>
-  C* Find(const QString& name) const {
-    return dynamic_cast<C*>(FindControl(name));
+  C& Find(const QString& name) const {
+    if (C* control = dynamic_cast<C*>(FindControl(name))) return *control;
+    MissingControl(name, typeid(C).name());
   }
   const std::vector<Control*>& Controls() const { return order_; }
 
@@ -99,6 +104,7 @@ class Window : public QMainWindow {
 
  private:
   friend class ContentWidget;
+  [[noreturn]] void MissingControl(const QString& name, const char* className) const;
   void Construct();
   void FixSize();
 

@@ -63,7 +63,7 @@ class ReportColumn {
 }  // namespace
 
 void WindowFrA1vsG::Print() {
-  auto* graph = Find<CacheCan>(QStringLiteral("TheGraph"));
+  auto* graph = &Find<CacheCan>(QStringLiteral("TheGraph"));
   const int H = graph->Height();
   const int W = graph->Width();
 
@@ -76,7 +76,7 @@ void WindowFrA1vsG::Print() {
 
   // X axis with ticks; the positions accumulate.
   g.DrawLine(kLeft, kTop + H, kLeft + W, kTop + H);
-  const int step = TickStep(Find<BevelButton>(QStringLiteral("BevelButtonNumGens"))->MenuValue());
+  const int step = TickStep(Find<BevelButton>(QStringLiteral("BevelButtonNumGens")).MenuValue());
   int x = kLeft;
   for (int i = 1; i <= 6; ++i) {
     g.DrawLine(x, kTop + H, x, kTop + H + 2);
@@ -105,10 +105,10 @@ void WindowFrA1vsG::Print() {
 
   // Parameter report, from the field texts as they stand now.
   const int headingY = kTop + H + 80;
-  const bool finalRun = Find<RadioButton>(QStringLiteral("RadioButtonMultiple"))->Value();
+  const bool finalRun = Find<RadioButton>(QStringLiteral("RadioButtonMultiple")).Value();
   g.DrawString(finalRun ? QStringLiteral("Model parameters (final run):") : QStringLiteral("Model parameters:"),
                kLeft - 60, headingY);
-  auto field = [this](const char* name) { return Find<EditField>(QString::fromLatin1(name))->Text(); };
+  auto field = [this](const char* name) { return Find<EditField>(QString::fromLatin1(name)).Text(); };
   auto is = [&field](const char* name, const char* text) { return TextEquals(field(name), QString::fromLatin1(text)); };
 
   ReportColumn params(g, kLeft - 60 + kIndent, headingY);
@@ -141,7 +141,7 @@ void WindowFrA1vsG::Print() {
 
   // Ending frequencies, from the final-frequency labels.
   g.DrawString(QStringLiteral("Ending frequencies:"), kLeft + 220, headingY);
-  auto label = [this](const char* name) { return Value(Find<StaticText>(QString::fromLatin1(name))->Text()); };
+  auto label = [this](const char* name) { return Value(Find<StaticText>(QString::fromLatin1(name)).Text()); };
   ReportColumn ending(g, kLeft + 220 + kIndent, headingY);
   ending.Block({QStringLiteral("Allele A1: ") + label("FinFrA1"), QStringLiteral("Allele A2: ") + label("FinFrA2")});
   ending.Block({QStringLiteral("Genotype A1A1: ") + label("FinFrA1A1"),

@@ -10,13 +10,13 @@
 
 void WindowFrA1vsG::Reset() {
   auto paletteColor = [this] {
-    const PictureRef& backdrop = Find<Canvas>(QStringLiteral("CanvasPalette"))->Backdrop();
+    const PictureRef& backdrop = Find<Canvas>(QStringLiteral("CanvasPalette")).Backdrop();
     return backdrop ? backdrop->GetGraphics().Pixel(5, 5) : RGB(0, 0, 0);
   };
   // 1 to 5: swatch, line mode flag, white graph, line colour after the clearing, labels.
-  Find<ColorCan>(QStringLiteral("CanvasCurrentColor"))->SetColor(paletteColor());
+  Find<ColorCan>(QStringLiteral("CanvasCurrentColor")).SetColor(paletteColor());
   GraphColorAuto = false;
-  auto* graph = Find<CacheCan>(QStringLiteral("TheGraph"));
+  auto* graph = &Find<CacheCan>(QStringLiteral("TheGraph"));
   graph->ClearCache();
   graph->Refresh(true);
   graph->Cache->GetGraphics().SetForeColor(paletteColor());
@@ -28,16 +28,16 @@ void WindowFrA1vsG::Reset() {
       {"PInbrCoeff", "0"},     {"PStartFreqA1", "0.5"},
   };
   for (const auto& [field, text] : defaults)
-    Find<EditField>(QString::fromLatin1(field))->SetText(QString::fromLatin1(text));
+    Find<EditField>(QString::fromLatin1(field)).SetText(QString::fromLatin1(text));
   // 7 to 11.
-  Find<RadioButton>(QStringLiteral("RadioButtonSingle"))->SetValue(true);
-  Find<BevelButton>(QStringLiteral("BevelButtonNumGens"))->SetMenuValue(6);
+  Find<RadioButton>(QStringLiteral("RadioButtonSingle")).SetValue(true);
+  Find<BevelButton>(QStringLiteral("BevelButtonNumGens")).SetMenuValue(6);
   ShowTickLabels(6);
-  Find<BevelButton>(QStringLiteral("BevelButtonPlotWhat"))->SetMenuValue(0);
+  Find<BevelButton>(QStringLiteral("BevelButtonPlotWhat")).SetMenuValue(0);
   ShowYAxisTitle(0);
   // 12, 13.
   TriggerSidePlots();
-  Find<CopyBox>(QStringLiteral("ListBoxData"))->DeleteAllRows();
+  Find<CopyBox>(QStringLiteral("ListBoxData")).DeleteAllRows();
 }
 
 void WindowFrA1vsG::PFitnessA1A1_TextChange() { TriggerSidePlots(); }

@@ -24,18 +24,18 @@ const std::array<std::array<const char*, 5>, 10> kTickLabels = {{
 }  // namespace
 
 void WindowFrA1vsG::BevelButtonNumGens_Open() {
-  auto* me = Find<BevelButton>(QStringLiteral("BevelButtonNumGens"));
+  auto* me = &Find<BevelButton>(QStringLiteral("BevelButtonNumGens"));
   for (const char* entry : kEntries) me->AddRow(QString::fromLatin1(entry));
   me->SetMenuValue(6);
 }
 
 void WindowFrA1vsG::BevelButtonNumGens_Action() {
-  ShowTickLabels(Find<BevelButton>(QStringLiteral("BevelButtonNumGens"))->MenuValue());
+  ShowTickLabels(Find<BevelButton>(QStringLiteral("BevelButtonNumGens")).MenuValue());
   ClearGraph();
 }
 
 void WindowFrA1vsG::ShowTickLabels(int entry) {
   const auto& labels = entry >= 0 && entry <= 9 ? kTickLabels[entry] : kTickLabels[6];
   for (int i = 0; i < 5; ++i)
-    Find<StaticText>(QStringLiteral("LabelTickX%1").arg(i + 2))->SetText(QString::fromLatin1(labels[i]));
+    Find<StaticText>(QStringLiteral("LabelTickX%1").arg(i + 2)).SetText(QString::fromLatin1(labels[i]));
 }

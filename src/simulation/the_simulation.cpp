@@ -22,14 +22,14 @@ constexpr int kPeriodKey = 0x2F;
 
 void WindowFrA1vsG::TheSimulation() {
   RunScope run(this);
-  auto* graph = Find<CacheCan>(QStringLiteral("TheGraph"));
-  auto* list = Find<CopyBox>(QStringLiteral("ListBoxData"));
-  auto* plotWhat = Find<BevelButton>(QStringLiteral("BevelButtonPlotWhat"));
-  auto text = [this](const char* name) { return Find<EditField>(QString::fromLatin1(name))->Text(); };
+  auto* graph = &Find<CacheCan>(QStringLiteral("TheGraph"));
+  auto* list = &Find<CopyBox>(QStringLiteral("ListBoxData"));
+  auto* plotWhat = &Find<BevelButton>(QStringLiteral("BevelButtonPlotWhat"));
+  auto text = [this](const char* name) { return Find<EditField>(QString::fromLatin1(name)).Text(); };
   Graphics& g = graph->Cache->GetGraphics();
 
   // 1. Single mode starts from a white graph, keeping the line colour.
-  if (Find<RadioButton>(QStringLiteral("RadioButtonSingle"))->Value()) {
+  if (Find<RadioButton>(QStringLiteral("RadioButtonSingle")).Value()) {
     const Color kept = g.ForeColor();
     graph->ClearCache();
     graph->Refresh(true);
@@ -43,7 +43,7 @@ void WindowFrA1vsG::TheSimulation() {
   if (GraphColorAuto) {
     const Color next = NextAutoColor(g.ForeColor());
     g.SetForeColor(next);
-    Find<ColorCan>(QStringLiteral("CanvasCurrentColor"))->SetColor(next);
+    Find<ColorCan>(QStringLiteral("CanvasCurrentColor")).SetColor(next);
   }
   // 5, 6. The parameters, read once.
   const int W = 300;
@@ -63,11 +63,11 @@ void WindowFrA1vsG::TheSimulation() {
   else N = Val(popSize);
   k.F = Val(text("PInbrCoeff"));
   // 7.
-  const RunLength length = RunLengthFor(Find<BevelButton>(QStringLiteral("BevelButtonNumGens"))->MenuValue());
+  const RunLength length = RunLengthFor(Find<BevelButton>(QStringLiteral("BevelButtonNumGens")).MenuValue());
   const int G = length.generations;
   const int K = length.refreshInterval;
   // 8. The stop hint for long runs.
-  auto* hint = Find<StaticText>(QStringLiteral("MessageToStop"));
+  auto* hint = &Find<StaticText>(QStringLiteral("MessageToStop"));
   if (200.0 < N || 1000 < G) {
     hint->SetVisible(true);
     Refresh(true);
@@ -101,16 +101,16 @@ void WindowFrA1vsG::TheSimulation() {
   hint->SetVisible(false);
   Refresh(true);
   const FinalFrequencies finals = RoundedFinalFrequencies(p, k.F);
-  Find<StaticText>(QStringLiteral("FinFrA1"))->SetText(Str(finals.A1));
-  Find<StaticText>(QStringLiteral("FinFrA2"))->SetText(Str(finals.A2));
-  Find<StaticText>(QStringLiteral("FinFrA1A1"))->SetText(Str(finals.A1A1));
-  Find<StaticText>(QStringLiteral("FinFrA1A2"))->SetText(Str(finals.A1A2));
-  Find<StaticText>(QStringLiteral("FinFrA2A2"))->SetText(Str(finals.A2A2));
+  Find<StaticText>(QStringLiteral("FinFrA1")).SetText(Str(finals.A1));
+  Find<StaticText>(QStringLiteral("FinFrA2")).SetText(Str(finals.A2));
+  Find<StaticText>(QStringLiteral("FinFrA1A1")).SetText(Str(finals.A1A1));
+  Find<StaticText>(QStringLiteral("FinFrA1A2")).SetText(Str(finals.A1A2));
+  Find<StaticText>(QStringLiteral("FinFrA2A2")).SetText(Str(finals.A2A2));
   graph->Refresh(true);
 }
 
 void WindowFrA1vsG::ClearFinalFreqs() {
   for (const char* name : {"FinFrA1", "FinFrA2", "FinFrA1A1", "FinFrA1A2", "FinFrA2A2"})
-    Find<StaticText>(QString::fromLatin1(name))->SetText(QString());
+    Find<StaticText>(QString::fromLatin1(name)).SetText(QString());
   Refresh(true);
 }

@@ -73,6 +73,6 @@ bool WindowFrA1vsG::_FilePrint_Action() {
 }
 
 void WindowFrA1vsG::TriggerSidePlots() {
-  Find<PlotCan>(QStringLiteral("MeanFitCan"))->TriggerUpdate();
-  Find<PlotCan>(QStringLiteral("DeltaCan"))->TriggerUpdate();
+  Find<PlotCan>(QStringLiteral("MeanFitCan")).TriggerUpdate();
+  Find<PlotCan>(QStringLiteral("DeltaCan")).TriggerUpdate();
 }

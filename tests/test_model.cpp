@@ -10,6 +10,9 @@
 
 #include "platform/text.h"
 #include "platform/yield.h"
+#include "graph/line_color.h"
+#include "graph/plotted_quantities.h"
+#include "simulation/generation_choices.h"
 #include "simulation/model.h"
 
 // The written-out recurrence below must be evaluated as written, like the
@@ -186,7 +189,7 @@ void TestModel::sameBitsAsTheWrittenOutRecurrence() {
 void TestModel::fifteenGenerationsOfSelection() {
   const ModelParams k = Selection(1, 1, 0.5);
   double p = 0.5;
-  for (int generation = 0; generation < RunLengthFor(0).generations; ++generation)
+  for (int generation = 0; generation < GenerationChoiceFor(0).generations; ++generation)
     p = NextGeneration(p, k, true, 0.0, [] { YieldPoint(); });
   VERIFY_NEAR(p, 0.881094, 5e-7);
   const FinalFrequencies f = RoundedFinalFrequencies(p, k.F);
@@ -333,7 +336,7 @@ void TestModel::runLength() {
   QFETCH(int, entry);
   QFETCH(int, generations);
   QFETCH(int, refreshInterval);
-  const RunLength length = RunLengthFor(entry);
+  const GenerationChoice& length = GenerationChoiceFor(entry);
   QCOMPARE(length.generations, generations);
   QCOMPARE(length.refreshInterval, refreshInterval);
 }

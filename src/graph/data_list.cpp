@@ -3,7 +3,6 @@
 #include "simulation/window_fr_a1_vs_g.h"
 
 void WindowFrA1vsG::ListBoxData_Open() {
-  auto* me = &Find<CopyBox>(QStringLiteral("ListBoxData"));
-  me->SetHeading(0, QStringLiteral("Generation"));
-  me->SetHeading(1, QStringLiteral("Freq of A1"));
+  ui.ListBoxData->SetHeading(0, QStringLiteral("Generation"));
+  ui.ListBoxData->SetHeading(1, QStringLiteral("Freq of A1"));
 }

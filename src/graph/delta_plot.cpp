@@ -7,12 +7,8 @@
 #include "simulation/window_fr_a1_vs_g.h"
 
 void WindowFrA1vsG::DeltaCan_Update() {
-  auto* me = &Find<PlotCan>(QStringLiteral("DeltaCan"));
-  const ModelParams k = side_plot::ReadParams(
-      *this, {{"PFitnessA1A1", &ModelParams::w11}, {"PFitnessA1A2", &ModelParams::w12},
-              {"PFitnessA2A2", &ModelParams::w22}, {"PMutRate1To2", &ModelParams::u},
-              {"PMutRate2To1", &ModelParams::v},   {"PFracMigrants", &ModelParams::m},
-              {"PFreqInSource", &ModelParams::pm}, {"PInbrCoeff", &ModelParams::F}});
+  PlotCan& me = *ui.DeltaCan;
+  const ModelParams k = ReadModelParams();
   // The scale spans the sampled changes; a change that is not a number passes both tests.
   double minD = 10000.0, maxD = -10000.0;
   side_plot::ForEachSample([&](double p) {
@@ -21,10 +17,10 @@ void WindowFrA1vsG::DeltaCan_Update() {
     if (d < minD) minD = d;
   });
   const double range = maxD - minD;
-  const double H = me->Height();
+  const double H = me.Height();
   auto row = [&](double d) { return H - (H / range) * (d - minD); };
 
-  PictureRef pic = side_plot::NewPlotPicture(*me);
+  PictureRef pic = side_plot::NewPlotPicture(me);
   Graphics& g = pic->GetGraphics();
   g.SetForeColor(RGB(0, 0, 0));
   g.SetPenHeight(1);
@@ -32,12 +28,12 @@ void WindowFrA1vsG::DeltaCan_Update() {
   // A flat range has no scale (0 / 0); the zero line then goes to mid-height.
   double y0 = row(0.0);
   if (!std::isfinite(y0)) y0 = H / 2;
-  g.DrawLine(0.0, y0, static_cast<double>(me->Width()), y0);
+  g.DrawLine(0.0, y0, static_cast<double>(me.Width()), y0);
   if (1e-11 < range) {
     g.SetForeColor(RGB(241, 150, 0));
     g.SetPenHeight(2);
     g.SetPenWidth(2);
-    side_plot::DrawCurve(g, me->Width(), [&](double p) { return row(ChangeInOneGeneration(p, k)); });
+    side_plot::DrawCurve(g, me.Width(), [&](double p) { return row(ChangeInOneGeneration(p, k)); });
   }
-  me->SetBackdrop(pic);
+  me.SetBackdrop(pic);
 }

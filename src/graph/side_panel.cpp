@@ -11,26 +11,23 @@ void WindowFrA1vsG::DisclosureTriangleMore_Action() {
 }
 
 void WindowFrA1vsG::MeanFitCan_Update() {
-  auto* me = &Find<PlotCan>(QStringLiteral("MeanFitCan"));
-  const ModelParams k = side_plot::ReadParams(*this, {{"PFitnessA1A1", &ModelParams::w11},
-                                                      {"PFitnessA1A2", &ModelParams::w12},
-                                                      {"PFitnessA2A2", &ModelParams::w22},
-                                                      {"PInbrCoeff", &ModelParams::F}});
+  PlotCan& me = *ui.MeanFitCan;
+  const ModelParams k = ReadModelParams();
   // The largest mean fitness goes on row 0; zero or negative values never raise it.
   double maxW = 0.0;
   side_plot::ForEachSample([&](double p) {
     const double w = MeanFitnessAt(p, k);
     if (maxW < w) maxW = w;
   });
-  PictureRef pic = side_plot::NewPlotPicture(*me);
+  PictureRef pic = side_plot::NewPlotPicture(me);
   Graphics& g = pic->GetGraphics();
   g.SetForeColor(RGB(50, 150, 60));
   g.SetPenHeight(2);
   g.SetPenWidth(2);
   // With no positive mean fitness there is no scale, so no curve.
   if (maxW > 0.0) {
-    const double H = me->Height();
-    side_plot::DrawCurve(g, me->Width(), [&](double p) { return H - (MeanFitnessAt(p, k) / maxW) * H; });
+    const double H = me.Height();
+    side_plot::DrawCurve(g, me.Width(), [&](double p) { return H - (MeanFitnessAt(p, k) / maxW) * H; });
   }
-  me->SetBackdrop(pic);
+  me.SetBackdrop(pic);
 }

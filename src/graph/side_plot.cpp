@@ -1,9 +1,6 @@
 #include "graph/side_plot.h"
 
 #include "platform/canvas.h"
-#include "platform/edit_field.h"
-#include "platform/text.h"
-#include "platform/window.h"
 #include "platform/yield.h"
 
 namespace side_plot {
@@ -13,13 +10,6 @@ void ForEachSample(const std::function<void(double)>& visit) {
     visit(SampleP(i));
     YieldPoint();
   }
-}
-
-ModelParams ReadParams(const Window& window, std::initializer_list<Field> fields) {
-  ModelParams k;
-  for (const Field& field : fields)
-    k.*field.slot = Val(window.Find<EditField>(QString::fromLatin1(field.name)).Text());
-  return k;
 }
 
 PictureRef NewPlotPicture(const Canvas& plot) { return NewPicture(plot.Width(), plot.Height(), 16); }

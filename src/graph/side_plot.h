@@ -1,16 +1,13 @@
-// What the two side plots share: reading the parameter fields, the 101 sample
-// frequencies with their columns, the new picture of each update and the
-// drawing of a curve through the samples.
+// What the two side plots share: the 101 sample frequencies with their
+// columns, the new picture of each update and the drawing of a curve through
+// the samples.
 #pragma once
 
 #include <functional>
-#include <initializer_list>
 
 #include "platform/picture.h"
-#include "simulation/model.h"
 
 class Canvas;
-class Window;
 
 namespace side_plot {
 
@@ -21,14 +18,6 @@ inline double SampleP(int i) { return i / 100.0; }
 
 // Calls visit(p) for the frequency of every sample, 0 to 1.
 void ForEachSample(const std::function<void(double)>& visit);
-
-// A parameter and the field whose text gives it.
-struct Field {
-  const char* name;
-  double ModelParams::*slot;
-};
-// Converts the fields' current texts, in the order given; the rest keep their defaults.
-ModelParams ReadParams(const Window& window, std::initializer_list<Field> fields);
 
 // A new white picture of the plot's size, at the depth of the side plots.
 PictureRef NewPlotPicture(const Canvas& plot);

@@ -13,6 +13,7 @@
 #include "platform/static_text.h"
 #include "platform/text.h"
 #include "platform/yield.h"
+#include "simulation/generation_choices.h"
 #include "simulation/window_fr_a1_vs_g.h"
 
 namespace {
@@ -23,12 +24,6 @@ constexpr int kTop = 50;     // graph's top edge
 constexpr int kLine = 16;    // line spacing
 constexpr int kIndent = 5;   // report lines under their heading
 constexpr int kTextSize = 10;
-
-// Five steps span the run length of each generation-count entry.
-int TickStep(int menuValue) {
-  static constexpr int kSteps[] = {3, 4, 5, 6, 10, 20, 100, 200, 2000, 20000};
-  return menuValue >= 0 && menuValue < 10 ? kSteps[menuValue] : 100;
-}
 
 // Layout values come from the control's size, so they are always finite.
 int Pixel(double v) {
@@ -63,20 +58,20 @@ class ReportColumn {
 }  // namespace
 
 void WindowFrA1vsG::Print() {
-  auto* graph = &Find<CacheCan>(QStringLiteral("TheGraph"));
-  const int H = graph->Height();
-  const int W = graph->Width();
+  const CacheCan& graph = *ui.TheGraph;
+  const int H = graph.Height();
+  const int W = graph.Width();
 
   std::unique_ptr<Graphics> page = OpenPrinterDialog();
   if (!page) return;
   Graphics& g = *page;
   g.SetTextSize(kTextSize);
 
-  if (graph->Cache) g.DrawPicture(*graph->Cache, kLeft, kTop);
+  if (graph.Cache) g.DrawPicture(*graph.Cache, kLeft, kTop);
 
   // X axis with ticks; the positions accumulate.
   g.DrawLine(kLeft, kTop + H, kLeft + W, kTop + H);
-  const int step = TickStep(Find<BevelButton>(QStringLiteral("BevelButtonNumGens")).MenuValue());
+  const int step = GenerationChoiceFor(ui.BevelButtonNumGens->MenuValue()).printedTickStep;
   int x = kLeft;
   for (int i = 1; i <= 6; ++i) {
     g.DrawLine(x, kTop + H, x, kTop + H + 2);
@@ -103,49 +98,49 @@ void WindowFrA1vsG::Print() {
   g.DrawString(QStringLiteral("of allele A1"), kLeft - 85, yTitle + kLine);
   g.DrawString(QStringLiteral("Generation"), Pixel((kLeft + W / 2.0) - 20.0), kTop + H + 2 * kLine);
 
-  // Parameter report, from the field texts as they stand now.
+  // Parameter report, from the field texts as they stand now: a force is off
+  // while its fields hold their default texts.
   const int headingY = kTop + H + 80;
   const bool finalRun = Find<RadioButton>(QStringLiteral("RadioButtonMultiple")).Value();
   g.DrawString(finalRun ? QStringLiteral("Model parameters (final run):") : QStringLiteral("Model parameters:"),
                kLeft - 60, headingY);
-  auto field = [this](const char* name) { return Find<EditField>(QString::fromLatin1(name)).Text(); };
-  auto is = [&field](const char* name, const char* text) { return TextEquals(field(name), QString::fromLatin1(text)); };
+  auto value = [this](Parameter parameter) { return Value(TextOf(parameter)); };
 
   ReportColumn params(g, kLeft - 60 + kIndent, headingY);
-  params.Block({QStringLiteral("Starting frequency of allele A1: ") + Value(field("PStartFreqA1")),
-                QStringLiteral("Starting frequency of allele A2: ") + Str(1.0 - Val(field("PStartFreqA1")))});
-  if (is("PFitnessA1A1", "1.0") && is("PFitnessA1A2", "1.0") && is("PFitnessA2A2", "1.0"))
+  params.Block({QStringLiteral("Starting frequency of allele A1: ") + value(Parameter::StartFreqA1),
+                QStringLiteral("Starting frequency of allele A2: ") + Str(1.0 - Val(TextOf(Parameter::StartFreqA1)))});
+  if (AtDefault(Parameter::FitnessA1A1) && AtDefault(Parameter::FitnessA1A2) && AtDefault(Parameter::FitnessA2A2))
     params.Block({QStringLiteral("No selection")});
   else
-    params.Block({QStringLiteral("Fitness of genotype A1A1: ") + Value(field("PFitnessA1A1")),
-                  QStringLiteral("Fitness of genotype A1A2: ") + Value(field("PFitnessA1A2")),
-                  QStringLiteral("Fitness of genotype A2A2: ") + Value(field("PFitnessA2A2"))});
-  if (is("PMutRate1To2", "0") && is("PMutRate2To1", "0"))
+    params.Block({QStringLiteral("Fitness of genotype A1A1: ") + value(Parameter::FitnessA1A1),
+                  QStringLiteral("Fitness of genotype A1A2: ") + value(Parameter::FitnessA1A2),
+                  QStringLiteral("Fitness of genotype A2A2: ") + value(Parameter::FitnessA2A2)});
+  if (AtDefault(Parameter::MutRate1To2) && AtDefault(Parameter::MutRate2To1))
     params.Block({QStringLiteral("No mutation")});
   else
-    params.Block({QStringLiteral("Mutation rate from A1 to A2: ") + Value(field("PMutRate1To2")),
-                  QStringLiteral("Mutation rate from A2 to A1: ") + Value(field("PMutRate2To1"))});
-  if (is("PFracMigrants", "0"))
+    params.Block({QStringLiteral("Mutation rate from A1 to A2: ") + value(Parameter::MutRate1To2),
+                  QStringLiteral("Mutation rate from A2 to A1: ") + value(Parameter::MutRate2To1)});
+  if (AtDefault(Parameter::FracMigrants))
     params.Block({QStringLiteral("No migration")});
   else
-    params.Block({QStringLiteral("Fraction of migrants each generation: ") + Value(field("PFracMigrants")),
-                  QStringLiteral("Frequency of A1 in source populations: ") + Value(field("PFreqInSource"))});
-  if (is("PPopSize", "Infinite"))
+    params.Block({QStringLiteral("Fraction of migrants each generation: ") + value(Parameter::FracMigrants),
+                  QStringLiteral("Frequency of A1 in source populations: ") + value(Parameter::FreqInSource)});
+  if (AtDefault(Parameter::PopSize))
     params.Block({QStringLiteral("No drift")});
   else
-    params.Block({QStringLiteral("Population size: ") + Value(field("PPopSize"))});
-  if (is("PInbrCoeff", "0"))
+    params.Block({QStringLiteral("Population size: ") + value(Parameter::PopSize)});
+  if (AtDefault(Parameter::InbrCoeff))
     params.Block({QStringLiteral("Random mating")});
   else
-    params.Block({QStringLiteral("Inbreeding coefficient: ") + Value(field("PInbrCoeff"))});
+    params.Block({QStringLiteral("Inbreeding coefficient: ") + value(Parameter::InbrCoeff)});
 
   // Ending frequencies, from the final-frequency labels.
   g.DrawString(QStringLiteral("Ending frequencies:"), kLeft + 220, headingY);
-  auto label = [this](const char* name) { return Value(Find<StaticText>(QString::fromLatin1(name)).Text()); };
+  auto label = [](const StaticText* shown) { return Value(shown->Text()); };
   ReportColumn ending(g, kLeft + 220 + kIndent, headingY);
-  ending.Block({QStringLiteral("Allele A1: ") + label("FinFrA1"), QStringLiteral("Allele A2: ") + label("FinFrA2")});
-  ending.Block({QStringLiteral("Genotype A1A1: ") + label("FinFrA1A1"),
-                QStringLiteral("Genotype A1A2: ") + label("FinFrA1A2"),
-                QStringLiteral("Genotype A2A2: ") + label("FinFrA2A2")});
+  ending.Block({QStringLiteral("Allele A1: ") + label(ui.FinFrA1), QStringLiteral("Allele A2: ") + label(ui.FinFrA2)});
+  ending.Block({QStringLiteral("Genotype A1A1: ") + label(ui.FinFrA1A1),
+                QStringLiteral("Genotype A1A2: ") + label(ui.FinFrA1A2),
+                QStringLiteral("Genotype A2A2: ") + label(ui.FinFrA2A2)});
   // The page is finished when the graphics context goes.
 }

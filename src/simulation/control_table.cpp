@@ -13,13 +13,21 @@
 #include "platform/edit_field.h"
 #include "platform/shapes.h"
 #include "platform/static_text.h"
+#include "simulation/generation_choices.h"
+#include "graph/plotted_quantities.h"
+#include "simulation/parameter_fields.h"
 #include "simulation/window_fr_a1_vs_g.h"
 
 namespace {
 using W = WindowFrA1vsG;
 using Row = ControlRow<W>;
 
-Design Field(QRect r, const char* text, int tab) { return {.rect = r, .text = text, .tabIndex = tab}; }
+// A parameter field, named and filled from the parameter table.
+Row ParameterRow(Parameter parameter, QRect r, int tab, std::vector<EventBinding<W>> events = {}) {
+  const ParameterField& field = ParameterFieldOf(parameter);
+  return {field.name, Make<EditField>, {.rect = r, .text = field.defaultText, .tabIndex = tab}, nullptr, {},
+          std::move(events)};
+}
 Design Label(QRect r, const QString& text, TextAlign align = TextAlign::Left) { return {.rect = r, .text = text, .textAlign = align}; }
 Design TwoLines(QRect r, const QString& text, TextAlign align) {
   return {.rect = r, .text = text, .textAlign = align, .multiline = true};
@@ -38,9 +46,11 @@ Design PopUp(QRect r, BevelMenu hasMenu, int menuValue) {
 }
 QString CR() { return QStringLiteral("\r"); }
 
-const std::vector<Row>& Rows0() {
+}  // namespace
+
+void WindowFrA1vsG::_CreateControls0() {
   static const std::vector<Row> rows = {
-      {"PStartFreqA1", Make<EditField>, Field(R(195, 285, 40, 18), "0.5", 0)},
+      ParameterRow(Parameter::StartFreqA1, R(195, 285, 40, 18), 0),
       {"TheGraph", Make<CacheCan>, {.rect = R(114, 19, 300, 202), .enabled = false}, nullptr, {},
        {{Event::Open, &W::TheGraph_Open}, {Event::Paint, &W::TheGraph_Paint}}},
       {"LabelXAxis", Make<StaticText>, Label(R(238, 249, 84, 16), "Generation")},
@@ -80,27 +90,22 @@ const std::vector<Row>& Rows0() {
       {"TickY10", Make<LineControl>, YTick(39)},
       {"LabelMutRate1To2", Make<StaticText>, Label(R(15, 392, 172, 16), "Mutation rate from A1 to A2:", TextAlign::Right)},
       {"LabelMutRate2To1", Make<StaticText>, Label(R(21, 417, 166, 16), "Mutation rate from A2 to A1:", TextAlign::Right)},
-      {"PMutRate1To2", Make<EditField>, Field(R(195, 391, 70, 18), "0", 42), nullptr, {},
-       {{Event::TextChange, &W::PMutRate1To2_TextChange}}},
-      {"PMutRate2To1", Make<EditField>, Field(R(195, 416, 70, 18), "0", 43), nullptr, {},
-       {{Event::TextChange, &W::PMutRate2To1_TextChange}}},
+      ParameterRow(Parameter::MutRate1To2, R(195, 391, 70, 18), 42, {{Event::TextChange, &W::PMutRate1To2_TextChange}}),
+      ParameterRow(Parameter::MutRate2To1, R(195, 416, 70, 18), 43, {{Event::TextChange, &W::PMutRate2To1_TextChange}}),
       {"LabelFracMigrants", Make<StaticText>, Label(R(238, 286, 215, 16), "Fraction migrants each generation:", TextAlign::Right)},
       {"LabelFreqInSource", Make<StaticText>, Label(R(278, 311, 193, 16), "Frequency of A1 in source pop'n:", TextAlign::Right)},
-      {"PFracMigrants", Make<EditField>, Field(R(461, 285, 48, 18), "0", 46), nullptr, {},
-       {{Event::TextChange, &W::PFracMigrants_TextChange}}},
-      {"PFreqInSource", Make<EditField>, Field(R(479, 310, 30, 18), "0.5", 47), nullptr, {},
-       {{Event::TextChange, &W::PFreqInSource_TextChange}}},
+      ParameterRow(Parameter::FracMigrants, R(461, 285, 48, 18), 46, {{Event::TextChange, &W::PFracMigrants_TextChange}}),
+      ParameterRow(Parameter::FreqInSource, R(479, 310, 30, 18), 47, {{Event::TextChange, &W::PFreqInSource_TextChange}}),
       {"LabelPopSize", Make<StaticText>, Label(R(305, 339, 148, 16), "Population size:", TextAlign::Right)},
-      {"PPopSize", Make<EditField>, Field(R(461, 338, 48, 18), "Infinite", 49)},
+      ParameterRow(Parameter::PopSize, R(461, 338, 48, 18), 49),
       {"LabelInbrCoeff", Make<StaticText>, Label(R(312, 367, 160, 16), "Inbreeding coefficient (F):", TextAlign::Right)},
-      {"PInbrCoeff", Make<EditField>, Field(R(479, 366, 30, 18), "0", 51), nullptr, {},
-       {{Event::TextChange, &W::PInbrCoeff_TextChange}}},
+      ParameterRow(Parameter::InbrCoeff, R(479, 366, 30, 18), 51, {{Event::TextChange, &W::PInbrCoeff_TextChange}}),
       {"LabelFinalFreqs", Make<StaticText>, {.rect = R(428, 60, 106, 16), .text = "Final frequencies", .underline = true}},
   };
-  return rows;
+  BuildControls(*this, rows);
 }
 
-const std::vector<Row>& Rows1() {
+void WindowFrA1vsG::_CreateControls1() {
   static const std::vector<Row> rows = {
       {"LabelFinFreqA1", Make<StaticText>, Label(R(420, 84, 55, 16), "A1:", TextAlign::Right)},
       {"FinFrA1", Make<StaticText>, Label(R(480, 84, 52, 16), "")},
@@ -120,7 +125,7 @@ const std::vector<Row>& Rows1() {
       {"MessageToStop", Make<StaticText>,
        {.rect = R(39, 1, 447, 16), .text = "To stop the simulation press the command and period keys.",
         .textAlign = TextAlign::Centre, .visible = false}},
-      {"BevelButtonNumGens", Make<BevelButton>, PopUp(R(417, 212, 10, 14), BevelMenu::OnRight, 6), nullptr, {},
+      {"BevelButtonNumGens", Make<BevelButton>, PopUp(R(417, 212, 10, 14), BevelMenu::OnRight, kDefaultGenerationEntry), nullptr, {},
        {{Event::Action, &W::BevelButtonNumGens_Action}, {Event::Open, &W::BevelButtonNumGens_Open}}},
       {"BevelButtonRun", Make<BevelButton>, CommandButton(R(51, 478, 72, 28), "Run"), &IconRunButton, {},
        {{Event::Action, &W::BevelButtonRun_Action}}},
@@ -135,7 +140,7 @@ const std::vector<Row>& Rows1() {
        {{Event::MouseDown, &W::CanvasPalette_MouseDown}, {Event::Open, &W::CanvasPalette_Open}}},
       {"RadioButtonAuto", Make<RadioButton>, Radio(R(464, 464, 67, 16), "Auto", 74), nullptr, {},
        {{Event::Action, &W::RadioButtonAuto_Action}}},
-      {"BevelButtonPlotWhat", Make<BevelButton>, PopUp(R(65, 149, 14, 10), BevelMenu::Normal, 0), nullptr, {},
+      {"BevelButtonPlotWhat", Make<BevelButton>, PopUp(R(65, 149, 14, 10), BevelMenu::Normal, kDefaultPlottedEntry), nullptr, {},
        {{Event::Action, &W::BevelButtonPlotWhat_Action}, {Event::Open, &W::BevelButtonPlotWhat_Open}}},
       {"DisclosureTriangleMore", Make<DisclosureTriangle>, Plain(R(518, 5, 18, 18)), nullptr, {},
        {{Event::Action, &W::DisclosureTriangleMore_Action}}},
@@ -157,16 +162,9 @@ const std::vector<Row>& Rows1() {
       {"Line6", Make<LineControl>, Stroke(744, 482, 744, 483)},
       {"StaticText5", Make<StaticText>, Small(R(603, 484, 11, 16), "0")},
       {"StaticText6", Make<StaticText>, Small(R(742, 484, 11, 16), "1")},
-      {"PFitnessA1A1", Make<EditField>, Field(R(195, 313, 32, 18), "1.0", 92), nullptr, {},
-       {{Event::TextChange, &W::PFitnessA1A1_TextChange}}},
-      {"PFitnessA1A2", Make<EditField>, Field(R(195, 338, 32, 18), "1.0", 93), nullptr, {},
-       {{Event::TextChange, &W::PFitnessA1A2_TextChange}}},
-      {"PFitnessA2A2", Make<EditField>, Field(R(195, 363, 32, 18), "1.0", 94), nullptr, {},
-       {{Event::TextChange, &W::PFitnessA2A2_TextChange}}},
+      ParameterRow(Parameter::FitnessA1A1, R(195, 313, 32, 18), 92, {{Event::TextChange, &W::PFitnessA1A1_TextChange}}),
+      ParameterRow(Parameter::FitnessA1A2, R(195, 338, 32, 18), 93, {{Event::TextChange, &W::PFitnessA1A2_TextChange}}),
+      ParameterRow(Parameter::FitnessA2A2, R(195, 363, 32, 18), 94, {{Event::TextChange, &W::PFitnessA2A2_TextChange}}),
   };
-  return rows;
+  BuildControls(*this, rows);
 }
-}  // namespace
-
-void WindowFrA1vsG::_CreateControls0() { BuildControls(*this, Rows0()); }
-void WindowFrA1vsG::_CreateControls1() { BuildControls(*this, Rows1()); }

@@ -161,45 +161,14 @@ double model_detail::DriftSampleLarge(double pmig, double copies) {
   return static_cast<double>(BinomialSample(n, prob)) / copies;
 }
 
-RunLength RunLengthFor(int entry) {
-  static constexpr RunLength kTable[] = {{15, 1},  {20, 1},  {25, 1},   {30, 1},     {50, 1},
-                                         {100, 1}, {500, 2}, {1000, 3}, {10000, 33}, {100000, 333}};
-  if (entry < 0 || entry > 9) return {500, 2};
-  return kTable[entry];
-}
-
-double PlottedValue(int entry, double a, double F) {
-  switch (entry) {
-    case 0: return a;
-    case 1: return 1 - a;
-    case 2: return GenotypeFrequencies(a, F).P11;
-    case 3: return GenotypeFrequencies(a, F).P12;
-    case 4: return GenotypeFrequencies(a, F).P22;
-    default: return a;
-  }
-}
-
-Color NextAutoColor(Color current) {
-  switch ((current >> 8) & 255) {
-    case 100: return RGB(241, 175, 0);
-    case 175: return RGB(200, 189, 95);
-    case 189: return RGB(230, 225, 0);
-    case 225: return RGB(104, 192, 138);
-    case 192: return RGB(118, 178, 225);
-    case 178: return RGB(156, 135, 186);
-    case 135: return RGB(230, 129, 171);
-    default: return RGB(233, 100, 67);
-  }
-}
-
 FinalFrequencies RoundedFinalFrequencies(double p, double F) {
   const Genotypes g = GenotypeFrequencies(p, F);
   FinalFrequencies f;
-  f.A1 = Round(p * 100000.0) / 100000.0;
+  f.A1 = std::round(p * 100000.0) / 100000.0;
   // From the rounded A1, so the two printed frequencies add up to 1.
-  f.A2 = Round((1 - f.A1) * 100000.0) / 100000.0;
-  f.A1A1 = Round(g.P11 * 100000.0) / 100000.0;
-  f.A1A2 = Round(g.P12 * 100000.0) / 100000.0;
-  f.A2A2 = Round(g.P22 * 100000.0) / 100000.0;
+  f.A2 = std::round((1 - f.A1) * 100000.0) / 100000.0;
+  f.A1A1 = std::round(g.P11 * 100000.0) / 100000.0;
+  f.A1A2 = std::round(g.P12 * 100000.0) / 100000.0;
+  f.A2A2 = std::round(g.P22 * 100000.0) / 100000.0;
   return f;
 }

@@ -7,7 +7,6 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/color.h"
 #include "platform/numbers.h"
 
 // The defaults describe a neutral population: nothing changes p.
@@ -89,20 +88,6 @@ double NextGeneration(double p, const ModelParams& k, bool infinite, double N, Y
   if (infinite) return pmig;
   return DriftSample(pmig, N, std::forward<Yield>(yield));
 }
-
-// Number of generations and refresh interval for an entry of the generations pop-up.
-struct RunLength {
-  int generations;
-  int refreshInterval;
-};
-RunLength RunLengthFor(int entry);
-
-// The quantity plotted for frequency a by entry of the plot pop-up:
-// A1, A2, A1A1, A1A2, A2A2.
-double PlottedValue(int entry, double a, double F);
-
-// The next line colour of the Auto cycle, chosen by the green component.
-Color NextAutoColor(Color current);
 
 // What the run reports at the end, rounded to five decimals.
 struct FinalFrequencies {

@@ -15,6 +15,7 @@ void WindowFrA1vsG::Layout() {
 void WindowFrA1vsG::CreateControls() {
   _CreateControls0();
   _CreateControls1();
+  ui.Resolve(*this);
 }
 
 void WindowFrA1vsG::AddMenuHandlers() {
@@ -73,6 +74,6 @@ bool WindowFrA1vsG::_FilePrint_Action() {
 }
 
 void WindowFrA1vsG::TriggerSidePlots() {
-  Find<PlotCan>(QStringLiteral("MeanFitCan")).TriggerUpdate();
-  Find<PlotCan>(QStringLiteral("DeltaCan")).TriggerUpdate();
+  ui.MeanFitCan->TriggerUpdate();
+  ui.DeltaCan->TriggerUpdate();
 }

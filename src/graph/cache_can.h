@@ -6,7 +6,6 @@
 class CacheCan : public Canvas {
  public:
   using Canvas::Canvas;
-  ~CacheCan() override { Cache.reset(); }
   PictureRef Cache;  // set by the control's owner
 
   // Fills the picture with white and leaves its drawing colour white.

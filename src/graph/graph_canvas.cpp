@@ -12,6 +12,7 @@ void WindowFrA1vsG::TheGraph_Open() {
   GraphColorAuto = false;
 }
 
+// BlitCache draws on the canvas's own surface, the one Paint hands over.
 void WindowFrA1vsG::TheGraph_Paint(Graphics&) { ui.TheGraph->BlitCache(); }
 
 void WindowFrA1vsG::ClearGraphPicture(Color lineColor) {

@@ -23,10 +23,6 @@ bool Control::Visible() const { return widget_ && !widget_->isHidden(); }
 void Control::SetVisible(bool visible) {
   if (widget_) widget_->setVisible(visible);
 }
-bool Control::Enabled() const { return widget_ && widget_->isEnabled(); }
-void Control::SetEnabled(bool enabled) {
-  if (widget_) widget_->setEnabled(enabled);
-}
 
 void Control::Refresh(bool) {
   if (widget_) widget_->update();

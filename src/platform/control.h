@@ -36,11 +36,10 @@ class Control : public QObject {
   int Height() const;
   bool Visible() const;
   void SetVisible(bool visible);
-  bool Enabled() const;
-  void SetEnabled(bool enabled);
   int TabIndex() const { return tabIndex_; }
 
   // Repaint the whole control, or a rectangle of it (control coordinates).
+  // Qt always paints the background first; eraseBackground stays for the callers' clarity.
   void Refresh(bool eraseBackground = true);
   void RefreshRect(int x, int y, int width, int height, bool eraseBackground = true);
 

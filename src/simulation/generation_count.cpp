@@ -17,6 +17,7 @@ void WindowFrA1vsG::BevelButtonNumGens_Action() {
 
 void WindowFrA1vsG::ShowTickLabels(int entry) {
   const GenerationChoice& choice = GenerationChoiceFor(entry);
-  for (int i = 0; i < 5; ++i)
+  // LabelTickX1 stays "0".
+  for (std::size_t i = 0; i < choice.tickLabels.size(); ++i)
     Find<StaticText>(QStringLiteral("LabelTickX%1").arg(i + 2)).SetText(QString::fromLatin1(choice.tickLabels[i]));
 }

@@ -16,6 +16,6 @@ void WindowFrA1vsG::BevelButtonPlotWhat_Action() {
 }
 
 void WindowFrA1vsG::ShowYAxisTitle(int entry) {
-  Find<StaticText>(QStringLiteral("LabelYAxis"))
-      .SetText(QStringLiteral("Frequency of") + QChar(13) + QString::fromLatin1(PlottedQuantityFor(entry).axisTitleLine));
+  const QString line = QString::fromLatin1(PlottedQuantityFor(entry).axisTitleLine);
+  Find<StaticText>(QStringLiteral("LabelYAxis")).SetText(QStringLiteral("Frequency of") + QChar(13) + line);
 }

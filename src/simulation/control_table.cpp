@@ -7,6 +7,7 @@
 #include "graph/color_can.h"
 #include "graph/copy_box.h"
 #include "graph/plot_can.h"
+#include "graph/plotted_quantities.h"
 #include "platform/bevel_button.h"
 #include "platform/buttons.h"
 #include "platform/control_table.h"
@@ -14,9 +15,10 @@
 #include "platform/shapes.h"
 #include "platform/static_text.h"
 #include "simulation/generation_choices.h"
-#include "graph/plotted_quantities.h"
 #include "simulation/parameter_fields.h"
 #include "simulation/window_fr_a1_vs_g.h"
+
+using enum TextAlign;
 
 namespace {
 using W = WindowFrA1vsG;
@@ -28,7 +30,9 @@ Row ParameterRow(Parameter parameter, QRect r, int tab, std::vector<EventBinding
   return {field.name, Make<EditField>, {.rect = r, .text = field.defaultText, .tabIndex = tab}, nullptr, {},
           std::move(events)};
 }
-Design Label(QRect r, const QString& text, TextAlign align = TextAlign::Left) { return {.rect = r, .text = text, .textAlign = align}; }
+Design Label(QRect r, const QString& text, TextAlign align = Left) {
+  return {.rect = r, .text = text, .textAlign = align};
+}
 Design TwoLines(QRect r, const QString& text, TextAlign align) {
   return {.rect = r, .text = text, .textAlign = align, .multiline = true};
 }
@@ -54,11 +58,11 @@ void WindowFrA1vsG::_CreateControls0() {
       {"TheGraph", Make<CacheCan>, {.rect = R(114, 19, 300, 202), .enabled = false}, nullptr, {},
        {{Event::Open, &W::TheGraph_Open}, {Event::Paint, &W::TheGraph_Paint}}},
       {"LabelXAxis", Make<StaticText>, Label(R(238, 249, 84, 16), "Generation")},
-      {"LabelYAxis", Make<StaticText>, TwoLines(R(0, 106, 79, 41), "Frequency of" + CR() + "allele A1", TextAlign::Right)},
-      {"LabelStartFreqA1", Make<StaticText>, Label(R(15, 286, 172, 16), "Starting frequency of allele A1:", TextAlign::Right)},
-      {"LabelFitnessA1A1", Make<StaticText>, Label(R(21, 314, 166, 16), "Fitness of genotype A1A1:", TextAlign::Right)},
-      {"LabelFitnessA1A2", Make<StaticText>, Label(R(21, 339, 166, 16), "Fitness of genotype A1A2:", TextAlign::Right)},
-      {"LabelFitnessA2A2", Make<StaticText>, Label(R(21, 364, 166, 16), "Fitness of genotype A2A2:", TextAlign::Right)},
+      {"LabelYAxis", Make<StaticText>, TwoLines(R(0, 106, 79, 41), "Frequency of" + CR() + "allele A1", Right)},
+      {"LabelStartFreqA1", Make<StaticText>, Label(R(15, 286, 172, 16), "Starting frequency of allele A1:", Right)},
+      {"LabelFitnessA1A1", Make<StaticText>, Label(R(21, 314, 166, 16), "Fitness of genotype A1A1:", Right)},
+      {"LabelFitnessA1A2", Make<StaticText>, Label(R(21, 339, 166, 16), "Fitness of genotype A1A2:", Right)},
+      {"LabelFitnessA2A2", Make<StaticText>, Label(R(21, 364, 166, 16), "Fitness of genotype A2A2:", Right)},
       {"TickX1", Make<LineControl>, XTick(114)},
       {"TickX5", Make<LineControl>, XTick(354)},
       {"TickX2", Make<LineControl>, XTick(174)},
@@ -66,11 +70,11 @@ void WindowFrA1vsG::_CreateControls0() {
       {"TickX4", Make<LineControl>, XTick(294)},
       {"TickX6", Make<LineControl>, XTick(414)},
       {"LabelTickX1", Make<StaticText>, Label(R(111, 230, 11, 16), "0")},
-      {"LabelTickX2", Make<StaticText>, Label(R(149, 230, 50, 16), "100", TextAlign::Centre)},
-      {"LabelTickX3", Make<StaticText>, Label(R(209, 230, 50, 16), "200", TextAlign::Centre)},
-      {"LabelTickX4", Make<StaticText>, Label(R(270, 230, 50, 16), "300", TextAlign::Centre)},
-      {"LabelTickX5", Make<StaticText>, Label(R(329, 230, 50, 16), "400", TextAlign::Centre)},
-      {"LabelTickX6", Make<StaticText>, Label(R(390, 230, 50, 16), "500", TextAlign::Centre)},
+      {"LabelTickX2", Make<StaticText>, Label(R(149, 230, 50, 16), "100", Centre)},
+      {"LabelTickX3", Make<StaticText>, Label(R(209, 230, 50, 16), "200", Centre)},
+      {"LabelTickX4", Make<StaticText>, Label(R(270, 230, 50, 16), "300", Centre)},
+      {"LabelTickX5", Make<StaticText>, Label(R(329, 230, 50, 16), "400", Centre)},
+      {"LabelTickX6", Make<StaticText>, Label(R(390, 230, 50, 16), "500", Centre)},
       {"TickY1", Make<LineControl>, YTick(219)},
       {"TickY9", Make<LineControl>, YTick(59)},
       {"TickY3", Make<LineControl>, YTick(179)},
@@ -88,17 +92,19 @@ void WindowFrA1vsG::_CreateControls0() {
       {"TickY4", Make<LineControl>, YTick(159)},
       {"TickY6", Make<LineControl>, YTick(119)},
       {"TickY10", Make<LineControl>, YTick(39)},
-      {"LabelMutRate1To2", Make<StaticText>, Label(R(15, 392, 172, 16), "Mutation rate from A1 to A2:", TextAlign::Right)},
-      {"LabelMutRate2To1", Make<StaticText>, Label(R(21, 417, 166, 16), "Mutation rate from A2 to A1:", TextAlign::Right)},
+      {"LabelMutRate1To2", Make<StaticText>, Label(R(15, 392, 172, 16), "Mutation rate from A1 to A2:", Right)},
+      {"LabelMutRate2To1", Make<StaticText>, Label(R(21, 417, 166, 16), "Mutation rate from A2 to A1:", Right)},
       ParameterRow(Parameter::MutRate1To2, R(195, 391, 70, 18), 42, {{Event::TextChange, &W::PMutRate1To2_TextChange}}),
       ParameterRow(Parameter::MutRate2To1, R(195, 416, 70, 18), 43, {{Event::TextChange, &W::PMutRate2To1_TextChange}}),
-      {"LabelFracMigrants", Make<StaticText>, Label(R(238, 286, 215, 16), "Fraction migrants each generation:", TextAlign::Right)},
-      {"LabelFreqInSource", Make<StaticText>, Label(R(278, 311, 193, 16), "Frequency of A1 in source pop'n:", TextAlign::Right)},
-      ParameterRow(Parameter::FracMigrants, R(461, 285, 48, 18), 46, {{Event::TextChange, &W::PFracMigrants_TextChange}}),
-      ParameterRow(Parameter::FreqInSource, R(479, 310, 30, 18), 47, {{Event::TextChange, &W::PFreqInSource_TextChange}}),
-      {"LabelPopSize", Make<StaticText>, Label(R(305, 339, 148, 16), "Population size:", TextAlign::Right)},
+      {"LabelFracMigrants", Make<StaticText>, Label(R(238, 286, 215, 16), "Fraction migrants each generation:", Right)},
+      {"LabelFreqInSource", Make<StaticText>, Label(R(278, 311, 193, 16), "Frequency of A1 in source pop'n:", Right)},
+      ParameterRow(Parameter::FracMigrants, R(461, 285, 48, 18), 46,
+                   {{Event::TextChange, &W::PFracMigrants_TextChange}}),
+      ParameterRow(Parameter::FreqInSource, R(479, 310, 30, 18), 47,
+                   {{Event::TextChange, &W::PFreqInSource_TextChange}}),
+      {"LabelPopSize", Make<StaticText>, Label(R(305, 339, 148, 16), "Population size:", Right)},
       ParameterRow(Parameter::PopSize, R(461, 338, 48, 18), 49),
-      {"LabelInbrCoeff", Make<StaticText>, Label(R(312, 367, 160, 16), "Inbreeding coefficient (F):", TextAlign::Right)},
+      {"LabelInbrCoeff", Make<StaticText>, Label(R(312, 367, 160, 16), "Inbreeding coefficient (F):", Right)},
       ParameterRow(Parameter::InbrCoeff, R(479, 366, 30, 18), 51, {{Event::TextChange, &W::PInbrCoeff_TextChange}}),
       {"LabelFinalFreqs", Make<StaticText>, {.rect = R(428, 60, 106, 16), .text = "Final frequencies", .underline = true}},
   };
@@ -107,15 +113,15 @@ void WindowFrA1vsG::_CreateControls0() {
 
 void WindowFrA1vsG::_CreateControls1() {
   static const std::vector<Row> rows = {
-      {"LabelFinFreqA1", Make<StaticText>, Label(R(420, 84, 55, 16), "A1:", TextAlign::Right)},
+      {"LabelFinFreqA1", Make<StaticText>, Label(R(420, 84, 55, 16), "A1:", Right)},
       {"FinFrA1", Make<StaticText>, Label(R(480, 84, 52, 16), "")},
-      {"LabelFinFreqA2", Make<StaticText>, Label(R(420, 102, 55, 16), "A2:", TextAlign::Right)},
+      {"LabelFinFreqA2", Make<StaticText>, Label(R(420, 102, 55, 16), "A2:", Right)},
       {"FinFrA2", Make<StaticText>, Label(R(480, 102, 52, 16), "")},
-      {"LabelFinFrA1A1", Make<StaticText>, Label(R(419, 126, 56, 16), "A1A1:", TextAlign::Right)},
+      {"LabelFinFrA1A1", Make<StaticText>, Label(R(419, 126, 56, 16), "A1A1:", Right)},
       {"FinFrA1A1", Make<StaticText>, Label(R(480, 126, 52, 16), "")},
-      {"LabelFinFrA1A2", Make<StaticText>, Label(R(419, 145, 56, 16), " A1A2:", TextAlign::Right)},
+      {"LabelFinFrA1A2", Make<StaticText>, Label(R(419, 145, 56, 16), " A1A2:", Right)},
       {"FinFrA1A2", Make<StaticText>, Label(R(480, 145, 52, 16), "")},
-      {"LabelFinFrA2A2", Make<StaticText>, Label(R(419, 164, 56, 16), "A2A2:", TextAlign::Right)},
+      {"LabelFinFrA2A2", Make<StaticText>, Label(R(419, 164, 56, 16), "A2A2:", Right)},
       {"FinFrA2A2", Make<StaticText>, Label(R(480, 164, 52, 16), "")},
       {"RadioButtonSingle", Make<RadioButton>, Radio(R(316, 464, 62, 16), "Single", 63, true), nullptr, {},
        {{Event::Action, &W::RadioButtonSingle_Action}}},
@@ -124,8 +130,9 @@ void WindowFrA1vsG::_CreateControls1() {
       {"LabelGraphLines", Make<StaticText>, Label(R(301, 442, 113, 16), "Graph lines:")},
       {"MessageToStop", Make<StaticText>,
        {.rect = R(39, 1, 447, 16), .text = "To stop the simulation press the command and period keys.",
-        .textAlign = TextAlign::Centre, .visible = false}},
-      {"BevelButtonNumGens", Make<BevelButton>, PopUp(R(417, 212, 10, 14), BevelMenu::OnRight, kDefaultGenerationEntry), nullptr, {},
+        .textAlign = Centre, .visible = false}},
+      {"BevelButtonNumGens", Make<BevelButton>, PopUp(R(417, 212, 10, 14), BevelMenu::OnRight, kDefaultGenerationEntry),
+       nullptr, {},
        {{Event::Action, &W::BevelButtonNumGens_Action}, {Event::Open, &W::BevelButtonNumGens_Open}}},
       {"BevelButtonRun", Make<BevelButton>, CommandButton(R(51, 478, 72, 28), "Run"), &IconRunButton, {},
        {{Event::Action, &W::BevelButtonRun_Action}}},
@@ -140,16 +147,18 @@ void WindowFrA1vsG::_CreateControls1() {
        {{Event::MouseDown, &W::CanvasPalette_MouseDown}, {Event::Open, &W::CanvasPalette_Open}}},
       {"RadioButtonAuto", Make<RadioButton>, Radio(R(464, 464, 67, 16), "Auto", 74), nullptr, {},
        {{Event::Action, &W::RadioButtonAuto_Action}}},
-      {"BevelButtonPlotWhat", Make<BevelButton>, PopUp(R(65, 149, 14, 10), BevelMenu::Normal, kDefaultPlottedEntry), nullptr, {},
+      {"BevelButtonPlotWhat", Make<BevelButton>, PopUp(R(65, 149, 14, 10), BevelMenu::Normal, kDefaultPlottedEntry),
+       nullptr, {},
        {{Event::Action, &W::BevelButtonPlotWhat_Action}, {Event::Open, &W::BevelButtonPlotWhat_Open}}},
       {"DisclosureTriangleMore", Make<DisclosureTriangle>, Plain(R(518, 5, 18, 18)), nullptr, {},
        {{Event::Action, &W::DisclosureTriangleMore_Action}}},
       {"Separator1", Make<Separator>, Plain(R(544, 2, 4, 526))},
-      {"MeanFitCan", Make<PlotCan>, Plain(R(605, 264, 140, 100)), nullptr, {}, {{Event::Update, &W::MeanFitCan_Update}}},
+      {"MeanFitCan", Make<PlotCan>, Plain(R(605, 264, 140, 100)), nullptr, {},
+       {{Event::Update, &W::MeanFitCan_Update}}},
       {"DeltaCan", Make<PlotCan>, Plain(R(605, 381, 140, 100)), nullptr, {}, {{Event::Update, &W::DeltaCan_Update}}},
-      {"StaticText1", Make<StaticText>, Label(R(605, 496, 139, 19), "Frequency of allele A1", TextAlign::Centre)},
-      {"StaticText2", Make<StaticText>, TwoLines(R(550, 308, 48, 50), "Mean" + CR() + "fitness", TextAlign::Right)},
-      {"StaticText3", Make<StaticText>, TwoLines(R(558, 425, 40, 50), "Delta" + CR() + "Fr(A1)", TextAlign::Right)},
+      {"StaticText1", Make<StaticText>, Label(R(605, 496, 139, 19), "Frequency of allele A1", Centre)},
+      {"StaticText2", Make<StaticText>, TwoLines(R(550, 308, 48, 50), "Mean" + CR() + "fitness", Right)},
+      {"StaticText3", Make<StaticText>, TwoLines(R(558, 425, 40, 50), "Delta" + CR() + "Fr(A1)", Right)},
       {"ListBoxData", Make<CopyBox>,
        {.rect = R(569, 32, 176, 190), .tabIndex = 83, .columnCount = 2, .hasHeading = true}, nullptr, {"EditCopy"},
        {{Event::Open, &W::ListBoxData_Open}}},

@@ -1,4 +1,5 @@
 // Line colours, line modes, Reset and the plotted quantity.
+#include <QAbstractButton>
 #include <QTest>
 
 #include "graph/cache_can.h"
@@ -131,8 +132,7 @@ class TestColorsReset : public QObject {
   }
 
   void resetLeavesTheSidePanelAndOtherWindowsAlone() {
-    w_->Find<DisclosureTriangle>("DisclosureTriangleMore").SetValue(true);
-    w_->DisclosureTriangleMore_Action();
+    static_cast<QAbstractButton*>(w_->Find<DisclosureTriangle>("DisclosureTriangleMore").Widget())->click();
     TheApp()->DispatchMenu(w_, "FileNew");
     WindowFrA1vsG* other = nullptr;
     for (auto* w : testing::MainWindows())

@@ -1,4 +1,5 @@
 // File > Print: what the page shows, where, and that printing leaves the window alone.
+#include <QAbstractButton>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -178,8 +179,7 @@ class TestPrint : public QObject {
     QFETCH(QString, radio);
     QFETCH(int, runs);
     QFETCH(QString, heading);
-    w->Find<RadioButton>(radio).SetValue(true);
-    if (radio == "RadioButtonAuto") w->RadioButtonAuto_Action();
+    static_cast<QAbstractButton*>(w->Find<RadioButton>(radio).Widget())->click();
     for (int i = 0; i < runs; ++i) w->TheSimulation();
     const auto log = PrintPage(w);
     QCOMPARE(ColumnTexts(*log, 90), QStringList{heading});

@@ -54,7 +54,8 @@ class TestSidePanel : public QObject {
       const qsizetype at = edit.indexOf(QLatin1Char('='));
       Field(edit.left(at).toLatin1().constData())->SetText(edit.mid(at + 1));
     }
-    w->PFitnessA1A1_TextChange();
+    Plot("MeanFitCan")->TriggerUpdate();
+    Plot("DeltaCan")->TriggerUpdate();
   }
 
   // The topmost row in column x that is not white; -1 for none.

@@ -26,8 +26,6 @@ class WindowFrA1vsG : public Window {
   // Building, window events and the window's menu items.
   void Layout() override;
   void CreateControls() override;
-  void _CreateControls0();
-  void _CreateControls1();
   void AddMenuHandlers() override;
   void Event_Open() override;
   void Event_Close() override;
@@ -40,6 +38,15 @@ class WindowFrA1vsG : public Window {
   bool _SimulationClear_Action();
   bool _SimulationReset_Action();
   bool _FilePrint_Action();
+
+  // The side plots' Update handlers, public so that a test can observe their order.
+  void MeanFitCan_Update();
+  void DeltaCan_Update();
+
+ private:
+  // The control table, in two halves, and the handlers it binds to the controls' events.
+  void _CreateControls0();
+  void _CreateControls1();
 
   // The graph, the line colour and the data list.
   void TheGraph_Open();
@@ -73,10 +80,7 @@ class WindowFrA1vsG : public Window {
   void PFreqInSource_TextChange();
   void PInbrCoeff_TextChange();
   void DisclosureTriangleMore_Action();
-  void MeanFitCan_Update();
-  void DeltaCan_Update();
 
- private:
   // The parameter fields and what they hold.
   EditField& FieldOf(Parameter parameter) const;
   QString TextOf(Parameter parameter) const;

@@ -221,8 +221,9 @@ void TestDriftDraws::streamsAreIndependent_data() {
   }
 }
 
-// One draw from each of several streams: related streams (a copy, a shifted
-// copy, a shared word) would widen or narrow the spread of their sum.
+// One draw from each of several streams at a time: streams that copy one
+// another would widen the spread of their sum. (A copy a few steps behind
+// shows in the longer counts of countsFollowTheBinomial.)
 void TestDriftDraws::streamsAreIndependent() {
   QFETCH(Path, path);
   QFETCH(int, n);

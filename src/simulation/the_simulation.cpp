@@ -69,7 +69,8 @@ void WindowFrA1vsG::TheSimulation() {
   int carriedEntry = -1;
   double carriedY = 0.0;
   for (int gen = 1; gen <= generations; ++gen) {
-    const double next = NextGeneration(p, params, infinite, populationSize, [](int draws) { YieldPoints(draws); });
+    const double next = NextGeneration(p, params, infinite, populationSize, draws_,
+                                       [](int draws) { YieldPoints(draws); });
     list.AddRow(Str(gen));
     list.SetCell(gen, 1, Str(next));
     const int entry = ui.BevelButtonPlotWhat->MenuValue();

@@ -4,6 +4,7 @@
 
 #include "platform/color.h"
 #include "platform/window.h"
+#include "simulation/draw_generator.h"
 #include "simulation/main_window_controls.h"
 #include "simulation/parameter_fields.h"
 
@@ -43,7 +44,12 @@ class WindowFrA1vsG : public Window {
   void MeanFitCan_Update();
   void DeltaCan_Update();
 
+  // The draws of this window's runs; tests seed it.
+  DrawGenerator& Draws() { return draws_; }
+
  private:
+  DrawGenerator draws_;  // seeded from std::random_device
+
   // The control table, in two halves, and the handlers it binds to the controls' events.
   void _CreateControls0();
   void _CreateControls1();

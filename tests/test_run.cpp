@@ -117,7 +117,7 @@ class TestRun : public QObject {
 
   void commandPeriodStopsAfterTheGeneration() {
     Set("PFitnessA2A2", "0.5");
-    AtGeneration(7, [] { Keyboard::PressChord(0x2F, true); });
+    AtGeneration(7, [this] { QTest::keyClick(w_, Qt::Key_Period, Qt::ControlModifier); });
     w_->TheSimulation();
     QCOMPARE(List()->ListCount(), 8);
     QCOMPARE(List()->Cell(7, 0), QStringLiteral("7"));
@@ -135,7 +135,7 @@ class TestRun : public QObject {
 
   void periodAloneDoesNotStop() {
     ChooseGenerations(0);
-    AtGeneration(3, [] { Keyboard::PressChord(0x2F, false); });
+    AtGeneration(3, [this] { QTest::keyClick(w_, Qt::Key_Period); });
     w_->TheSimulation();
     QCOMPARE(List()->ListCount(), 16);
   }

@@ -140,6 +140,19 @@ class TestStopKeys : public QObject {
     QVERIFY(testing::MainWindows().empty());
   }
 
+  // File > Quit chosen during a run, and any other command refused meanwhile.
+  void quitItemDuringARun() {
+    AtGeneration(5, [this] {
+      QVERIFY(!TheApp()->DispatchMenu(w_, "FileNew"));
+      QVERIFY(TheApp()->DispatchMenu(w_, "FileQuit"));
+    });
+    w_->TheSimulation();
+    QCOMPARE(List()->ListCount(), 6);
+    QCOMPARE(testing::MainWindows().size(), size_t(1));
+    testing::Settle();
+    QVERIFY(testing::MainWindows().empty());
+  }
+
   // The same for a quit that the system asks for.
   void systemQuitDuringARun() {
     PrepareLongRun();

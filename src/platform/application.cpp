@@ -78,9 +78,15 @@ void Application::UpdateMenus(Window* active) {
 }
 
 bool Application::DispatchMenu(Window* from, const QString& name) {
-  if (bar_ == nullptr || RunScope::Active()) return false;
-  UpdateMenus(from);
+  if (bar_ == nullptr) return false;
   MenuItem* item = bar_->Lookup(name);
+  // During a run only a quit is taken; it waits for the run to end.
+  if (RunScope::Active()) {
+    if (item == nullptr || item->ItemRole() != MenuItem::Role::Quit) return false;
+    Quit();
+    return true;
+  }
+  UpdateMenus(from);
   if (item == nullptr || !item->Enabled) return false;
   if (item->ItemRole() == MenuItem::Role::Quit) {
     Quit();

@@ -105,6 +105,18 @@ class TestStopKeys : public QObject {
     QCOMPARE(List()->ListCount(), rows);
   }
 
+  // Keys as the system delivers them, to the native window first.
+  void keysFromTheSystem() {
+    AtGeneration(4, [this] { QTest::keyClick(w_->windowHandle(), Qt::Key_Period, Qt::ControlModifier); });
+    w_->TheSimulation();
+    QCOMPARE(List()->ListCount(), 5);
+    AtGeneration(6, [this] { QTest::keyClick(w_->windowHandle(), Qt::Key_Q, Qt::ControlModifier); });
+    w_->TheSimulation();
+    QCOMPARE(List()->ListCount(), 7);
+    testing::Settle();
+    QVERIFY(testing::MainWindows().empty());
+  }
+
   // The chord pressed while the event loop runs at a yield point of a long run.
   void commandPeriodFromTheEventLoop() {
     PrepareLongRun();

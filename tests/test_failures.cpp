@@ -11,8 +11,10 @@
 #include "platform/edit_field.h"
 #include "platform/runtime.h"
 #include "support/app_fixture.h"
+#include "support/loop_guard.h"
 
 namespace {
+
 bool NoWindowsLeft() {
   for (QWidget* widget : QApplication::topLevelWidgets())
     if (dynamic_cast<Window*>(widget) != nullptr) return false;
@@ -30,8 +32,10 @@ class TestFailures : public QObject {
       TheApp()->AddMenuHandler(QStringLiteral("FileNew"), []() -> bool { throw std::bad_alloc(); });
       QTest::keyClick(testing::DefaultWindow(), Qt::Key_N, Qt::ControlModifier);
     });
+    testing::LoopGuard guard;
     QTest::ignoreMessage(QtCriticalMsg, "Unhandled exception: std::bad_alloc");
     const int status = QuintaroMain();
+    QVERIFY(!guard.Fired());
     QVERIFY(status != 0);
     QVERIFY(TheApp() == nullptr);  // shut-down ran
     QVERIFY(NoWindowsLeft());
@@ -49,8 +53,10 @@ class TestFailures : public QObject {
       w->TheSimulation();
       rows = w->Find<CopyBox>("ListBoxData")->ListCount();
     });
+    testing::LoopGuard guard;
     QTest::ignoreMessage(QtCriticalMsg, "Unhandled exception: out of room");
     QVERIFY(QuintaroMain() != 0);
+    QVERIFY(!guard.Fired());
     QVERIFY(rows > 1 && rows < 100001);
     QVERIFY(TheApp() == nullptr);
   }

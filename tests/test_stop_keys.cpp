@@ -9,6 +9,7 @@
 #include "platform/edit_field.h"
 #include "platform/keyboard.h"
 #include "support/app_fixture.h"
+#include "support/loop_guard.h"
 
 namespace {
 
@@ -50,18 +51,6 @@ class TestStopKeys : public QObject {
   void PrepareLongRun() {
     w_->Find<EditField>("PPopSize")->SetText(QStringLiteral("1000000"));
     w_->Find<BevelButton>("BevelButtonNumGens")->Choose(9);
-  }
-  // Runs the event loop until it ends; an exit status of -1 means that it had
-  // to be ended, and the run stopped, after half a minute.
-  static int RunEventLoop() {
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] {
-      for (WindowFrA1vsG* w : testing::MainWindows()) w->Close();
-      QCoreApplication::exit(-1);
-    });
-    guard.start(30000);
-    return QCoreApplication::exec();
   }
 
  private slots:
@@ -120,8 +109,10 @@ class TestStopKeys : public QObject {
   // The chord pressed while the event loop runs at a yield point of a long run.
   void commandPeriodFromTheEventLoop() {
     PrepareLongRun();
+    testing::LoopGuard guard;
     QTimer::singleShot(0, w_, [this] { QTest::keyClick(w_, Qt::Key_Period, Qt::ControlModifier); });
     w_->TheSimulation();
+    QVERIFY(!guard.Fired());
     QVERIFY(List()->ListCount() < 100001);
   }
 
@@ -147,7 +138,9 @@ class TestStopKeys : public QObject {
       rows = window->Find<CopyBox>("ListBoxData")->ListCount();
       QVERIFY(window->isVisible());  // nothing closes under the run
     });
-    QCOMPARE(RunEventLoop(), 0);
+    testing::LoopGuard guard;
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!guard.Fired());
     QVERIFY(rows > 1 && rows < 100001);
     QVERIFY(testing::MainWindows().empty());
   }
@@ -178,7 +171,9 @@ class TestStopKeys : public QObject {
       openDuringRun = testing::MainWindows().size();
       rows = window->Find<CopyBox>("ListBoxData")->ListCount();
     });
-    QCOMPARE(RunEventLoop(), 0);
+    testing::LoopGuard guard;
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!guard.Fired());
     QCOMPARE(openDuringRun, size_t(2));
     QVERIFY(rows > 1 && rows < 100001);
     QVERIFY(testing::MainWindows().empty());

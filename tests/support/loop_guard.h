@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include "support/app_fixture.h"
+#include "app_fixture.h"
 
 namespace testing {
 

@@ -26,6 +26,10 @@ class TestFailures : public QObject {
   Q_OBJECT
 
  private slots:
+  // Work a test left for a loop that has ended (a deferred quit) goes now,
+  // while no program is there to take it.
+  void cleanup() { testing::Settle(); }
+
   // A menu handler that throws, reached by its shortcut once the program runs.
   void aHandlerThrows() {
     QTimer::singleShot(10, [] {
@@ -59,6 +63,27 @@ class TestFailures : public QObject {
     QVERIFY(!guard.Fired());
     QVERIFY(rows > 1 && rows < 100001);
     QVERIFY(TheApp() == nullptr);
+  }
+
+  // A close handler that throws while File > Quit closes the windows: the
+  // quit still ends the loop, and the status still reports the failure.
+  void aFailureWhileQuitting() {
+    struct CloseThrows : QObject {
+      bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close) throw std::runtime_error("cannot close");
+        return false;
+      }
+    } closeThrows;
+    QTimer::singleShot(10, [&closeThrows] {
+      WindowFrA1vsG* w = testing::DefaultWindow();
+      w->installEventFilter(&closeThrows);
+      QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);
+    });
+    testing::LoopGuard guard;
+    QTest::ignoreMessage(QtCriticalMsg, "Unhandled exception: cannot close");
+    QVERIFY(QuintaroMain() != 0);
+    QVERIFY(!guard.Fired());
+    QVERIFY(NoWindowsLeft());
   }
 
   // An exception from a start-up step skips the steps after it.

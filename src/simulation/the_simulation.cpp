@@ -85,8 +85,10 @@ void WindowFrA1vsG::TheSimulation() {
     p = next;
     carriedEntry = entry;
     carriedY = yNew;
-    // Command-period ends the run after this generation, as does a close or quit.
-    const bool stop = (Keyboard::AsyncCommandKey() && Keyboard::AsyncKeyDown(kPeriodKey)) || run.StopRequested();
+    // Command-period ends the run after this generation, whether both keys are
+    // down now or were pressed together since the last generation; so does a close or quit.
+    const bool stop = (Keyboard::AsyncCommandKey() && Keyboard::AsyncKeyDown(kPeriodKey)) ||
+                      Keyboard::TakeCommandChord(kPeriodKey) || run.StopRequested();
     YieldPoint();
     if (stop) break;
   }

@@ -44,17 +44,11 @@ QString Line(CopyBox* list, int row) { return list->Cell(row, 0) + QChar(9) + li
 
 }  // namespace
 
-class TestCopy : public QObject {
+class TestCopy : public testing::ProgramTest {
   Q_OBJECT
 
-  WindowFrA1vsG* w = nullptr;
 
  private slots:
-  void init() {
-    testing::StartProgram();
-    w = testing::DefaultWindow();
-  }
-  void cleanup() { testing::StopProgram(); }
 
   void RowZeroIsTheTypedText_data() {
     QTest::addColumn<QString>("typed");

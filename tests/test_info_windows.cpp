@@ -63,15 +63,10 @@ bool ManualCommandEnabled() {
 constexpr int kShortPeriod = 50;
 }  // namespace
 
-class TestInfoWindows : public QObject {
+class TestInfoWindows : public testing::ProgramTest {
   Q_OBJECT
 
  private slots:
-  void init() { testing::StartProgram(); }
-  void cleanup() {
-    SetShowURLRecorder(nullptr);
-    testing::StopProgram();
-  }
 
   void StartUpShowsSplash() {
     App* app = TheApp();
@@ -246,7 +241,7 @@ class TestInfoWindows : public QObject {
     const QString shown = about->Find<StaticText>(QStringLiteral("LabelWebAddress"))->Text();
     QStringList opened;
     bool closedBeforeOpening = false;
-    SetShowURLRecorder([&](const QString& address) {
+    const ShowURLRecorderScope recorder([&](const QString& address) {
       opened << address;
       closedBeforeOpening = about.isNull() || !about->IsOpen();
     });
@@ -266,7 +261,7 @@ class TestInfoWindows : public QObject {
   void AboutClosesWithoutOpening() {
     QFETCH(bool, byClick);
     QStringList opened;
-    SetShowURLRecorder([&](const QString& address) { opened << address; });
+    const ShowURLRecorderScope recorder([&](const QString& address) { opened << address; });
     WindowAbout* about = OpenAbout();
     QVERIFY(about);
     if (byClick) ClickBackground(about);

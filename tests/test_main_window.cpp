@@ -14,21 +14,18 @@
 #include "platform/static_text.h"
 #include "support/app_fixture.h"
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public testing::ProgramTest {
   Q_OBJECT
 
  private:
-  App* app_ = nullptr;
 
   static QString LabelText(WindowFrA1vsG* w, const QString& name) { return w->Find<StaticText>(name)->Text(); }
   bool Enabled(WindowFrA1vsG* w, const char* item) {
-    app_->UpdateMenus(w);
-    return app_->GetMenuBar()->Lookup(QString::fromLatin1(item))->Enabled;
+    app->UpdateMenus(w);
+    return app->GetMenuBar()->Lookup(QString::fromLatin1(item))->Enabled;
   }
 
  private slots:
-  void init() { app_ = testing::StartProgram(); }
-  void cleanup() { testing::StopProgram(); }
 
   void startsWithOneWindowAndTheCounters() {
     const auto windows = testing::MainWindows();
@@ -36,9 +33,9 @@ class TestMainWindow : public QObject {
     QCOMPARE(windows[0]->Title(), QStringLiteral("Quintaro"));
     QCOMPARE(windows[0]->Width(), 534);
     QCOMPARE(windows[0]->Height(), 530);
-    QCOMPARE(app_->NumQuintaroWindows, 1);
-    QCOMPARE(app_->NumQuintaroWindowsOpened, 0);
-    QCOMPARE(app_->ManualWindowOpen, false);
+    QCOMPARE(app->NumQuintaroWindows, 1);
+    QCOMPARE(app->NumQuintaroWindowsOpened, 0);
+    QCOMPARE(app->ManualWindowOpen, false);
     QCOMPARE(windows[0]->Controls().size(), size_t(93));
     QVERIFY(FileTypeRegistered("text"));
   }
@@ -78,7 +75,6 @@ class TestMainWindow : public QObject {
     QFETCH(QString, name);
     QFETCH(QRect, rect);
     QFETCH(QString, text);
-    WindowFrA1vsG* w = testing::DefaultWindow();
     Control* control = w->FindControl(name);
     QVERIFY2(control != nullptr, qPrintable(name));
     QCOMPARE(control->Widget()->geometry(), rect);
@@ -87,7 +83,6 @@ class TestMainWindow : public QObject {
   }
 
   void tabGoesFromTheStartFrequencyToTheMutationRates() {
-    WindowFrA1vsG* w = testing::DefaultWindow();
     QWidget* start = w->Find<EditField>("PStartFreqA1")->Widget()->focusProxy();
     QWidget* next = start->nextInFocusChain();
     // As Tab walks it: widgets that take focus themselves, not through a proxy.
@@ -96,7 +91,6 @@ class TestMainWindow : public QObject {
   }
 
   void captionsFitTheirRectangles() {
-    WindowFrA1vsG* w = testing::DefaultWindow();
     for (Control* control : w->Controls()) {
       auto* label = dynamic_cast<StaticText*>(control);
       if (label == nullptr || label->Text().isEmpty()) continue;
@@ -110,7 +104,6 @@ class TestMainWindow : public QObject {
   }
 
   void openStateOfChoices() {
-    WindowFrA1vsG* w = testing::DefaultWindow();
     QVERIFY(w->Find<RadioButton>("RadioButtonSingle")->Value());
     QVERIFY(!w->Find<StaticText>("MessageToStop")->Visible());
     QCOMPARE(w->Find<BevelButton>("BevelButtonNumGens")->MenuValue(), 6);
@@ -125,16 +118,16 @@ class TestMainWindow : public QObject {
   void fileNewNumbersWindowsAndStopsAtFive() {
     WindowFrA1vsG* first = testing::DefaultWindow();
     QVERIFY(Enabled(first, "FileNew"));
-    for (int i = 1; i <= 4; ++i) QVERIFY(app_->DispatchMenu(first, "FileNew"));
+    for (int i = 1; i <= 4; ++i) QVERIFY(app->DispatchMenu(first, "FileNew"));
     auto windows = testing::MainWindows();
     QCOMPARE(windows.size(), size_t(5));
     QStringList titles;
     for (auto* w : windows) titles << w->Title();
     titles.sort();
     QCOMPARE(titles, QStringList({"Quintaro", "Quintaro.1", "Quintaro.2", "Quintaro.3", "Quintaro.4"}));
-    QCOMPARE(app_->NumQuintaroWindows, 5);
+    QCOMPARE(app->NumQuintaroWindows, 5);
     QVERIFY(!Enabled(first, "FileNew"));
-    QVERIFY(!app_->DispatchMenu(first, "FileNew"));  // Ctrl+N does nothing past five
+    QVERIFY(!app->DispatchMenu(first, "FileNew"));  // Ctrl+N does nothing past five
     QCOMPARE(testing::MainWindows().size(), size_t(5));
 
     // Closing any window enables New again; numbers are never reused.
@@ -143,9 +136,9 @@ class TestMainWindow : public QObject {
       if (w->Title() == "Quintaro.1") numberOne = w;
     numberOne->Close();
     testing::Settle();
-    QCOMPARE(app_->NumQuintaroWindows, 4);
+    QCOMPARE(app->NumQuintaroWindows, 4);
     QVERIFY(Enabled(first, "FileNew"));
-    QVERIFY(app_->DispatchMenu(first, "FileNew"));
+    QVERIFY(app->DispatchMenu(first, "FileNew"));
     bool sawFive = false;
     for (auto* w : testing::MainWindows()) sawFive |= w->Title() == "Quintaro.5";
     QVERIFY(sawFive);
@@ -156,24 +149,23 @@ class TestMainWindow : public QObject {
     first->Close();
     testing::Settle();
     QVERIFY(first.isNull());
-    QCOMPARE(app_->NumQuintaroWindows, 0);
+    QCOMPARE(app->NumQuintaroWindows, 0);
     QCOMPARE(testing::MainWindows().size(), size_t(0));
   }
 
   void enablingRules() {
-    WindowFrA1vsG* w = testing::DefaultWindow();
     for (const char* item : {"SimulationRun", "SimulationClear", "SimulationReset", "FilePrint",
                              "AppleAboutQuintaro", "HelpShowonlinemanual", "FileQuit"})
       QVERIFY2(Enabled(w, item), item);
     for (const char* item : {"EditUndo", "EditCut", "EditPaste", "EditClear", "EditCopy"})
       QVERIFY2(!Enabled(w, item), item);
     // Without an active main window nothing enables the window's commands.
-    app_->UpdateMenus(nullptr);
-    QVERIFY(!app_->GetMenuBar()->Lookup("SimulationRun")->Enabled);
+    app->UpdateMenus(nullptr);
+    QVERIFY(!app->GetMenuBar()->Lookup("SimulationRun")->Enabled);
   }
 
   void menuBarOrderAndShortcuts() {
-    const MenuBar* bar = app_->GetMenuBar();
+    const MenuBar* bar = app->GetMenuBar();
     QStringList titles;
     for (const auto& title : bar->Children()) titles << title->Text;
     QCOMPARE(titles, QStringList({"File", "Edit", "Simulation", "Help"}));
@@ -186,7 +178,7 @@ class TestMainWindow : public QObject {
 
   void shortcutRunsTheWindowThatReceivesIt() {
     WindowFrA1vsG* first = testing::DefaultWindow();
-    app_->DispatchMenu(first, "FileNew");
+    app->DispatchMenu(first, "FileNew");
     WindowFrA1vsG* second = nullptr;
     for (auto* w : testing::MainWindows())
       if (w != first) second = w;
@@ -214,7 +206,6 @@ class TestMainWindow : public QObject {
   void generationCountRelabelsAndClears() {
     QFETCH(int, entry);
     QFETCH(QStringList, labels);
-    WindowFrA1vsG* w = testing::DefaultWindow();
     w->Find<EditField>("PMutRate1To2")->SetText("0.01");
     w->TheSimulation();
     w->Find<BevelButton>("BevelButtonNumGens")->Choose(entry);

@@ -399,7 +399,7 @@ void TestModel::driftDrawsOncePerWholeCopy_data() {
 void TestModel::driftDrawsOncePerWholeCopy() {
   QFETCH(double, N);
   QFETCH(int, draws);
-  SeedRnd(2024);
+  const RndSeedScope seeded(2024);
   for (int sample = 0; sample < 200; ++sample) {
     DrawCounter counter;
     const double p = DriftSample(0.5, N, counter);
@@ -481,7 +481,7 @@ void TestModel::driftSpread() {
   QFETCH(double, pmig);
   QFETCH(double, N);
   QFETCH(bool, normalShape);
-  SeedRnd(77);
+  const RndSeedScope seeded(77);
   const int samples = 20000;
   const double copies = std::floor(2.0 * N);
   const double sd = std::sqrt(pmig * (1 - pmig) / copies);
@@ -528,7 +528,7 @@ void TestModel::binomialMatchesExactDistribution_data() {
 void TestModel::binomialMatchesExactDistribution() {
   QFETCH(qint64, n);
   QFETCH(double, p);
-  SeedRnd(5);
+  const RndSeedScope seeded(5);
   const int samples = 2000000;
   std::vector<int> counts(static_cast<std::size_t>(n) + 1, 0);
   for (int i = 0; i < samples; ++i) {
@@ -558,7 +558,7 @@ void TestModel::smallFinitePopulationFixesOrLoses() {
   // Without mutation or migration, 0 and 1 absorb: 5 copies reach one of them
   // quickly, then stay there.
   const ModelParams k = Selection(1, 1, 0.5);
-  SeedRnd(9);
+  const RndSeedScope seeded(9);
   for (int run = 0; run < 50; ++run) {
     double p = 0.5;
     for (int generation = 0; generation < 100; ++generation) {

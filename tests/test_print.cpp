@@ -26,7 +26,7 @@ const int kEndingX = 375;
 // Prints the window on a recording page and returns what was drawn.
 std::shared_ptr<DrawLog> PrintPage(WindowFrA1vsG* w) {
   auto log = std::make_shared<DrawLog>();
-  SetPrinterDialogReplacement([log] { return std::make_unique<testing::RecordingGraphics>(log); });
+  const PrinterDialogReplacementScope page([log] { return std::make_unique<testing::RecordingGraphics>(log); });
   w->Print();
   return log;
 }
@@ -55,19 +55,10 @@ const char* const kFinals[] = {"FinFrA1", "FinFrA2", "FinFrA1A1", "FinFrA1A2", "
 
 }  // namespace
 
-class TestPrint : public QObject {
+class TestPrint : public testing::ProgramTest {
   Q_OBJECT
 
-  WindowFrA1vsG* w = nullptr;
-
  private slots:
-  void initTestCase() { testing::StartProgram(); }
-  void cleanupTestCase() { testing::StopProgram(); }
-  void init() {
-    w = testing::DefaultWindow();
-    w->Reset();
-  }
-  void cleanup() { SetPrinterDialogReplacement(nullptr); }
 
   // The graph picture, axes and titles, all at text size 10.
   void GraphAndAxes() {
@@ -278,7 +269,7 @@ class TestPrint : public QObject {
     for (const char* name : kFinals) finals << w->Find<StaticText>(name)->Text();
 
     int asked = 0;
-    SetPrinterDialogReplacement([&asked]() -> std::unique_ptr<Graphics> {
+    const PrinterDialogReplacementScope cancel([&asked]() -> std::unique_ptr<Graphics> {
       ++asked;
       return nullptr;
     });
@@ -332,7 +323,7 @@ class TestPrint : public QObject {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("page.pdf");
-    SetPrinterDialogReplacement([path] { return PdfPageGraphics(path); });
+    const PrinterDialogReplacementScope pdf([path] { return PdfPageGraphics(path); });
     w->TheSimulation();
     w->Print();
     QFile file(path);

@@ -63,7 +63,7 @@ double ExpectedFirstGeneration(const Entries& typed, std::uint64_t seed) {
   k.F = Val(text("PInbrCoeff"));
   const bool infinite = TextEquals(text("PPopSize"), QStringLiteral("Infinite"));
   const double N = infinite ? 0.0 : Val(text("PPopSize"));
-  SeedRnd(seed);
+  const RndSeedScope seeded(seed);
   return NextGeneration(Val(text("PStartFreqA1")), k, infinite, N, [] {});
 }
 
@@ -74,24 +74,16 @@ bool IsStrOutput(const QString& text) {
 
 }  // namespace
 
-class TestRobustness : public QObject {
+class TestRobustness : public testing::ProgramTest {
   Q_OBJECT
 
  private:
-  WindowFrA1vsG* w_ = nullptr;
   std::shared_ptr<testing::DrawLog> page_;
 
   static CopyBox* List(WindowFrA1vsG* w) { return w->Find<CopyBox>("ListBoxData"); }
   static void Run(WindowFrA1vsG* w, int entry) {
     w->Find<BevelButton>("BevelButtonNumGens")->Choose(entry);
     w->TheSimulation();
-  }
-  // Calls f at the n-th poll of the stop keys, that is after generation n is drawn.
-  static void AtGeneration(int n, std::function<void()> f) {
-    auto polls = std::make_shared<int>(0);
-    Keyboard::SetPollHook([polls, n, f] {
-      if (++*polls == n) f();
-    });
   }
   static WindowSplash* Splash() {
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -101,42 +93,35 @@ class TestRobustness : public QObject {
 
   // Types the texts, then runs 15 generations, redraws the side plots, prints and copies.
   void Exercise(const Entries& typed) {
-    for (const auto& [field, text] : typed) w_->Find<EditField>(field)->SetText(text);
-    w_->Find<PlotCan>("MeanFitCan")->TriggerUpdate();
-    w_->Find<PlotCan>("DeltaCan")->TriggerUpdate();
-    QVERIFY(w_->Find<PlotCan>("MeanFitCan")->Backdrop());
-    QVERIFY(w_->Find<PlotCan>("DeltaCan")->Backdrop());
+    for (const auto& [field, text] : typed) w->Find<EditField>(field)->SetText(text);
+    w->Find<PlotCan>("MeanFitCan")->TriggerUpdate();
+    w->Find<PlotCan>("DeltaCan")->TriggerUpdate();
+    QVERIFY(w->Find<PlotCan>("MeanFitCan")->Backdrop());
+    QVERIFY(w->Find<PlotCan>("DeltaCan")->Backdrop());
 
-    constexpr std::uint64_t kSeed = 20240601;
-    SeedRnd(kSeed);
-    Run(w_, 0);
-    QCOMPARE(List(w_)->ListCount(), 16);
-    const QString row1 = List(w_)->Cell(1, 1);
+    constexpr std::uint64_t kRunSeed = 20240601;
+    {
+      const RndSeedScope seeded(kRunSeed);
+      Run(w, 0);
+    }
+    QCOMPARE(List(w)->ListCount(), 16);
+    const QString row1 = List(w)->Cell(1, 1);
     QVERIFY2(IsStrOutput(row1), qPrintable(row1.left(80)));
-    QCOMPARE(row1, Str(ExpectedFirstGeneration(typed, kSeed)));
-    for (int row = 2; row < 16; ++row) QVERIFY(IsStrOutput(List(w_)->Cell(row, 1)));
+    QCOMPARE(row1, Str(ExpectedFirstGeneration(typed, kRunSeed)));
+    for (int row = 2; row < 16; ++row) QVERIFY(IsStrOutput(List(w)->Cell(row, 1)));
 
     page_ = std::make_shared<testing::DrawLog>();
-    SetPrinterDialogReplacement(
+    const PrinterDialogReplacementScope dialog(
         [log = page_]() -> std::unique_ptr<Graphics> { return std::make_unique<testing::RecordingGraphics>(log); });
-    TheApp()->DispatchMenu(w_, "FilePrint");
+    TheApp()->DispatchMenu(w, "FilePrint");
     QVERIFY(page_->destroyed);
 
-    List(w_)->SetSelected(0, true);
-    QVERIFY(TheApp()->DispatchMenu(w_, "EditCopy"));
+    List(w)->SetSelected(0, true);
+    QVERIFY(TheApp()->DispatchMenu(w, "EditCopy"));
     QVERIFY(QGuiApplication::clipboard()->text().startsWith(QLatin1String("0\t")));
   }
 
  private slots:
-  void init() {
-    testing::StartProgram();
-    w_ = testing::DefaultWindow();
-  }
-  void cleanup() {
-    Keyboard::SetPollHook(nullptr);
-    SetPrinterDialogReplacement(nullptr);
-    testing::StopProgram();
-  }
 
   void anyTextInAnyField_data() {
     QTest::addColumn<Entries>("typed");
@@ -179,7 +164,7 @@ class TestRobustness : public QObject {
   }
 
   void fiveWindowsRunClearAndReset() {
-    for (int i = 1; i < 5; ++i) QVERIFY(TheApp()->DispatchMenu(w_, "FileNew"));
+    for (int i = 1; i < 5; ++i) QVERIFY(TheApp()->DispatchMenu(w, "FileNew"));
     const auto windows = testing::MainWindows();
     QCOMPARE(static_cast<int>(windows.size()), 5);
     const char* populations[] = {"Infinite", "10", "1e10", "nan", "0.5"};
@@ -210,23 +195,24 @@ class TestRobustness : public QObject {
   void closingAWindowDuringItsRun() {
     QFETCH(QString, population);
     QFETCH(int, generation);
-    QVERIFY(TheApp()->DispatchMenu(w_, "FileNew"));
+    QVERIFY(TheApp()->DispatchMenu(w, "FileNew"));
     WindowFrA1vsG* other = nullptr;
-    for (WindowFrA1vsG* w : testing::MainWindows())
-      if (w != w_) other = w;
+    for (WindowFrA1vsG* candidate : testing::MainWindows())
+      if (candidate != w) other = candidate;
     QVERIFY(other);
     QPointer<WindowFrA1vsG> closing = other;
     other->Find<EditField>("PPopSize")->SetText(population);
-    AtGeneration(generation, [closing] { closing->Close(); });
-    Run(other, 6);
-    QVERIFY(!closing.isNull());
-    QCOMPARE(List(other)->ListCount(), generation + 1);
-    Keyboard::SetPollHook(nullptr);
+    {
+      const auto hook = testing::AtGeneration(generation, [closing] { closing->Close(); });
+      Run(other, 6);
+      QVERIFY(!closing.isNull());
+      QCOMPARE(List(other)->ListCount(), generation + 1);
+    }
     testing::Settle();
     QVERIFY(closing.isNull());
     // The window left behind still runs.
-    Run(w_, 0);
-    QCOMPARE(List(w_)->ListCount(), 16);
+    Run(w, 0);
+    QCOMPARE(List(w)->ListCount(), 16);
   }
 
   void splashTimerFiresDuringARun() {
@@ -235,11 +221,11 @@ class TestRobustness : public QObject {
     auto* timer = splash->Find<Timer>("TimerClose");
     QVERIFY(timer);
     // A drift run long enough for the event loop to turn several times.
-    w_->Find<EditField>("PPopSize")->SetText(QStringLiteral("2000"));
-    w_->Find<BevelButton>("BevelButtonNumGens")->SetMenuValue(8);
+    w->Find<EditField>("PPopSize")->SetText(QStringLiteral("2000"));
+    w->Find<BevelButton>("BevelButtonNumGens")->SetMenuValue(8);
     timer->SetPeriod(5);
-    w_->TheSimulation();
-    QCOMPARE(List(w_)->ListCount(), 10001);
+    w->TheSimulation();
+    QCOMPARE(List(w)->ListCount(), 10001);
     testing::Settle();
     QVERIFY(splash.isNull() || !splash->IsOpen());
     QVERIFY(!Splash());

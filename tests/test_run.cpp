@@ -18,37 +18,21 @@ namespace {
 constexpr Color kWhite = RGB(255, 255, 255);
 }
 
-class TestRun : public QObject {
+class TestRun : public testing::ProgramTest {
   Q_OBJECT
 
  private:
-  WindowFrA1vsG* w_ = nullptr;
 
-  void Set(const char* field, const QString& text) { w_->Find<EditField>(field)->SetText(text); }
-  QString Label(const char* name) { return w_->Find<StaticText>(name)->Text(); }
-  CopyBox* List() { return w_->Find<CopyBox>("ListBoxData"); }
-  Color GraphPixel(int x, int y) { return w_->Find<CacheCan>("TheGraph")->Cache->GetGraphics().Pixel(x, y); }
-  void ChooseGenerations(int entry) { w_->Find<BevelButton>("BevelButtonNumGens")->Choose(entry); }
-  // Calls f at the n-th poll of the stop keys, that is after generation n is drawn.
-  void AtGeneration(int n, std::function<void()> f) {
-    auto polls = std::make_shared<int>(0);
-    Keyboard::SetPollHook([polls, n, f] {
-      if (++*polls == n) f();
-    });
-  }
+  void Set(const char* field, const QString& text) { w->Find<EditField>(field)->SetText(text); }
+  QString Label(const char* name) { return w->Find<StaticText>(name)->Text(); }
+  CopyBox* List() { return w->Find<CopyBox>("ListBoxData"); }
+  Color GraphPixel(int x, int y) { return w->Find<CacheCan>("TheGraph")->Cache->GetGraphics().Pixel(x, y); }
+  void ChooseGenerations(int entry) { w->Find<BevelButton>("BevelButtonNumGens")->Choose(entry); }
 
  private slots:
-  void init() {
-    testing::StartProgram();
-    w_ = testing::DefaultWindow();
-  }
-  void cleanup() {
-    Keyboard::SetPollHook(nullptr);
-    testing::StopProgram();
-  }
 
   void defaultRunIsAFlatLineOnRow100() {
-    w_->TheSimulation();
+    w->TheSimulation();
     QCOMPARE(List()->ListCount(), 501);
     QCOMPARE(List()->Cell(0, 0), QStringLiteral("0"));
     for (int row = 1; row <= 500; ++row) QCOMPARE(List()->Cell(row, 1), QStringLiteral("0.5"));
@@ -62,13 +46,13 @@ class TestRun : public QObject {
     QCOMPARE(QStringList({Label("FinFrA1"), Label("FinFrA2"), Label("FinFrA1A1"), Label("FinFrA1A2"),
                           Label("FinFrA2A2")}),
              QStringList({"0.5", "0.5", "0.25", "0.5", "0.25"}));
-    QVERIFY(!w_->Find<StaticText>("MessageToStop")->Visible());
+    QVERIFY(!w->Find<StaticText>("MessageToStop")->Visible());
   }
 
   void selectionAgainstA2A2For15Generations() {
     Set("PFitnessA2A2", "0.5");
     ChooseGenerations(0);
-    w_->TheSimulation();
+    w->TheSimulation();
     QCOMPARE(List()->ListCount(), 16);
     QCOMPARE(List()->Cell(1, 1), Str(4.0 / 7.0));
     QCOMPARE(List()->Cell(2, 1), Str(56.0 / 89.0));
@@ -79,14 +63,14 @@ class TestRun : public QObject {
 
   void fifteenGenerationsStepTwentyPixels() {
     ChooseGenerations(0);
-    w_->TheSimulation();
+    w->TheSimulation();
     // Segment g runs from x 20 (g - 1) to 20 g; together they cover the row.
     for (int x = 0; x < 300; ++x) QVERIFY2(GraphPixel(x, 100) != kWhite, qPrintable(QString::number(x)));
   }
 
   void rowZeroIsTheTextAsTyped() {
     Set("PStartFreqA1", " 0.50 ");
-    w_->TheSimulation();
+    w->TheSimulation();
     QCOMPARE(List()->Cell(0, 1), QStringLiteral(" 0.50 "));
     QCOMPARE(List()->Cell(1, 1), QStringLiteral("0.5"));
   }
@@ -107,18 +91,18 @@ class TestRun : public QObject {
     QFETCH(bool, shown);
     Set("PPopSize", population);
     ChooseGenerations(entry);
-    auto* hint = w_->Find<StaticText>("MessageToStop");
+    auto* hint = w->Find<StaticText>("MessageToStop");
     bool seen = false;
-    AtGeneration(1, [&] { seen = hint->Visible(); });
-    w_->TheSimulation();
+    const auto hook = testing::AtGeneration(1, [&] { seen = hint->Visible(); });
+    w->TheSimulation();
     QCOMPARE(seen, shown);
     QVERIFY(!hint->Visible());
   }
 
   void commandPeriodStopsAfterTheGeneration() {
     Set("PFitnessA2A2", "0.5");
-    AtGeneration(7, [] { Keyboard::PressChord(0x2F, true); });
-    w_->TheSimulation();
+    const auto hook = testing::AtGeneration(7, [] { Keyboard::PressChord(0x2F, true); });
+    w->TheSimulation();
     QCOMPARE(List()->ListCount(), 8);
     QCOMPARE(List()->Cell(7, 0), QStringLiteral("7"));
     // The labels come from the frequency after generation 7.
@@ -135,25 +119,25 @@ class TestRun : public QObject {
 
   void periodAloneDoesNotStop() {
     ChooseGenerations(0);
-    AtGeneration(3, [] { Keyboard::PressChord(0x2F, false); });
-    w_->TheSimulation();
+    const auto hook = testing::AtGeneration(3, [] { Keyboard::PressChord(0x2F, false); });
+    w->TheSimulation();
     QCOMPARE(List()->ListCount(), 16);
   }
 
   void multipleKeepsBothCurvesInOneColour() {
-    w_->Find<RadioButton>("RadioButtonMultiple")->SetValue(true);
-    w_->TheSimulation();
+    w->Find<RadioButton>("RadioButtonMultiple")->SetValue(true);
+    w->TheSimulation();
     Set("PStartFreqA1", "0.2");
-    w_->TheSimulation();
+    w->TheSimulation();
     QVERIFY(GraphPixel(150, 100) != kWhite);
     QVERIFY(GraphPixel(150, 160) != kWhite);
     QCOMPARE(GraphPixel(150, 100), GraphPixel(150, 160));
   }
 
   void singleReplacesTheCurve() {
-    w_->TheSimulation();
+    w->TheSimulation();
     Set("PStartFreqA1", "0.2");
-    w_->TheSimulation();
+    w->TheSimulation();
     QCOMPARE(GraphPixel(150, 100), kWhite);
     QVERIFY(GraphPixel(150, 160) != kWhite);
   }
@@ -161,20 +145,20 @@ class TestRun : public QObject {
   void finitePopulations() {
     ChooseGenerations(0);
     Set("PPopSize", "2.5");
-    w_->TheSimulation();
+    w->TheSimulation();
     for (int row = 1; row < 16; ++row) {
       const double p = Val(List()->Cell(row, 1));
       QVERIFY(std::fabs(p * 5.0 - std::round(p * 5.0)) < 1e-12);
     }
     Set("PPopSize", "0.4");
-    w_->TheSimulation();
+    w->TheSimulation();
     QCOMPARE(List()->Cell(1, 1), QStringLiteral("0"));
   }
 
   void closeRequestDuringARunStopsItThenCloses() {
-    QPointer<WindowFrA1vsG> window = w_;
-    AtGeneration(3, [window] { window->Close(); });
-    w_->TheSimulation();
+    QPointer<WindowFrA1vsG> window = w;
+    const auto hook = testing::AtGeneration(3, [window] { window->Close(); });
+    w->TheSimulation();
     QVERIFY(!window.isNull());  // nothing is destroyed under the run
     QCOMPARE(List()->ListCount(), 4);
     testing::Settle();
@@ -183,9 +167,9 @@ class TestRun : public QObject {
   }
 
   void quitDuringARunStopsItThenQuits() {
-    TheApp()->DispatchMenu(w_, "FileNew");
-    AtGeneration(5, [] { TheApp()->Quit(); });
-    w_->TheSimulation();
+    TheApp()->DispatchMenu(w, "FileNew");
+    const auto hook = testing::AtGeneration(5, [] { TheApp()->Quit(); });
+    w->TheSimulation();
     QCOMPARE(List()->ListCount(), 6);
     QCOMPARE(testing::MainWindows().size(), size_t(2));  // nothing closes under the run
     testing::Settle();
@@ -193,14 +177,14 @@ class TestRun : public QObject {
   }
 
   void inputIsHeldBackDuringARun() {
-    auto* reset = w_->Find<BevelButton>("BevelButtonReset");
+    auto* reset = w->Find<BevelButton>("BevelButtonReset");
     Set("PMutRate1To2", "0.01");
-    AtGeneration(2, [reset] {
+    const auto hook = testing::AtGeneration(2, [reset] {
       QTest::mouseClick(reset->Widget(), Qt::LeftButton);
       QTest::keyClick(reset->Widget(), Qt::Key_D, Qt::ControlModifier);
     });
-    w_->TheSimulation();
-    QCOMPARE(w_->Find<EditField>("PMutRate1To2")->Text(), QStringLiteral("0.01"));
+    w->TheSimulation();
+    QCOMPARE(w->Find<EditField>("PMutRate1To2")->Text(), QStringLiteral("0.01"));
     QCOMPARE(List()->ListCount(), 501);
   }
 };

@@ -40,10 +40,9 @@ std::pair<int, int> Span(const QString& s, int size) {
 
 }  // namespace
 
-class TestSidePanel : public QObject {
+class TestSidePanel : public testing::ProgramTest {
   Q_OBJECT
 
-  WindowFrA1vsG* w = nullptr;
 
   PlotCan* Plot(const char* name) const { return w->Find<PlotCan>(QString::fromLatin1(name)); }
   EditField* Field(const char* name) const { return w->Find<EditField>(QString::fromLatin1(name)); }
@@ -70,11 +69,6 @@ class TestSidePanel : public QObject {
   }
 
  private slots:
-  void init() {
-    testing::StartProgram();
-    w = testing::DefaultWindow();
-  }
-  void cleanup() { testing::StopProgram(); }
 
   void NothingButTheTriggersDrawsThePlots() {
     QVERIFY(!Plot("MeanFitCan")->Backdrop());

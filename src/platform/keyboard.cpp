@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QObject>
 #include <set>
+#include <utility>
 
 #include "platform/run_scope.h"
 
@@ -106,7 +107,9 @@ bool AsyncKeyDown(int keyCode) {
   return State().down.count(key) != 0;
 }
 
-void SetPollHook(std::function<void()> hook) { State().pollHook = std::move(hook); }
+PollHookScope::PollHookScope(std::function<void()> hook) : previous_(std::exchange(State().pollHook, std::move(hook))) {}
+
+PollHookScope::~PollHookScope() { State().pollHook = std::move(previous_); }
 
 void PressChord(int keyCode, bool withCommand) {
   const int key = QtKeyFor(keyCode);

@@ -16,8 +16,20 @@ void StartWatching();
 // Forgets presses recorded so far.
 void ForgetPresses();
 
-// Test seams: a function called at every AsyncCommandKey, and a chord press.
-void SetPollHook(std::function<void()> hook);
+// Test seam: while it lives, the hook is called at every AsyncCommandKey;
+// the previous hook comes back when it goes.
+class PollHookScope {
+ public:
+  explicit PollHookScope(std::function<void()> hook);
+  ~PollHookScope();
+  PollHookScope(const PollHookScope&) = delete;
+  PollHookScope& operator=(const PollHookScope&) = delete;
+
+ private:
+  std::function<void()> previous_;
+};
+
+// Test seam: a chord press.
 void PressChord(int keyCode, bool withCommand);
 
 }  // namespace Keyboard

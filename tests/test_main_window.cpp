@@ -82,12 +82,27 @@ class TestMainWindow : public testing::ProgramTest {
     if (auto* label = dynamic_cast<StaticText*>(control)) QCOMPARE(label->Text(), text);
   }
 
-  void tabGoesFromTheStartFrequencyToTheMutationRates() {
-    QWidget* start = w->Find<EditField>("PStartFreqA1")->Widget()->focusProxy();
-    QWidget* next = start->nextInFocusChain();
-    // As Tab walks it: widgets that take focus themselves, not through a proxy.
-    while (next->focusPolicy() == Qt::NoFocus || next->focusProxy() != nullptr) next = next->nextInFocusChain();
-    QCOMPARE(next, w->Find<EditField>("PMutRate1To2")->Widget()->focusProxy());
+  // Real Tab presses walk the whole focus chain once round. The three radio
+  // buttons are one stop, at the chosen one, as Qt groups exclusive buttons.
+  void tabWalksTheWholeChain() {
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->Find<EditField>("PStartFreqA1")->Widget()->setFocus(Qt::TabFocusReason);
+    auto focused = [this] {
+      QWidget* widget = QApplication::focusWidget();
+      for (Control* control : w->Controls())
+        if (widget != nullptr && (control->Widget() == widget || control->Widget()->isAncestorOf(widget)))
+          return control->Name();
+      return QStringLiteral("?");
+    };
+    QStringList walk{focused()};
+    for (int i = 0; i < 12; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      walk << focused();
+    }
+    QCOMPARE(walk, QStringList({"PStartFreqA1", "PMutRate1To2", "PMutRate2To1", "PFracMigrants", "PFreqInSource",
+                                "PPopSize", "PInbrCoeff", "RadioButtonSingle", "ListBoxData", "PFitnessA1A1",
+                                "PFitnessA1A2", "PFitnessA2A2", "PStartFreqA1"}));
   }
 
   void captionsFitTheirRectangles() {

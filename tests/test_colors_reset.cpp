@@ -34,8 +34,7 @@ class TestColorsReset : public testing::ProgramTest {
   // Everything Reset promises, in one snapshot.
   QStringList State() {
     QStringList s;
-    for (const char* f : {"PStartFreqA1", "PFitnessA1A1", "PFitnessA1A2", "PFitnessA2A2", "PMutRate1To2",
-                          "PMutRate2To1", "PFracMigrants", "PFreqInSource", "PPopSize", "PInbrCoeff"})
+    for (const char* f : testing::kParameterFields)
       s << w->Find<EditField>(f)->Text();
     for (const char* l : {"FinFrA1", "FinFrA2", "FinFrA1A1", "FinFrA1A2", "FinFrA2A2", "LabelTickX2", "LabelTickX3",
                           "LabelTickX4", "LabelTickX5", "LabelTickX6", "LabelYAxis"})

@@ -68,7 +68,7 @@ class TestInfoWindows : public testing::ProgramTest {
 
  private slots:
 
-  void StartUpShowsSplash() {
+  void startUpShowsSplash() {
     App* app = TheApp();
     QCOMPARE(app->NumQuintaroWindows, 1);
     QCOMPARE(app->NumQuintaroWindowsOpened, 0);
@@ -88,7 +88,7 @@ class TestInfoWindows : public testing::ProgramTest {
     QVERIFY(timer->Active());
   }
 
-  void SplashClosesByItsTimer() {
+  void splashClosesByItsTimer() {
     WindowSplash* splash = TheOpenWindow<WindowSplash>();
     QVERIFY(splash);
     splash->Find<Timer>(QStringLiteral("TimerClose"))->SetPeriod(kShortPeriod);
@@ -97,12 +97,12 @@ class TestInfoWindows : public testing::ProgramTest {
   }
 
   // However the splash goes, its timer goes with it and never acts later.
-  void SplashClosedEarlyStopsTimer_data() {
+  void splashClosedEarlyStopsTimer_data() {
     QTest::addColumn<bool>("byClick");
     QTest::newRow("click on background") << true;
     QTest::newRow("close box") << false;
   }
-  void SplashClosedEarlyStopsTimer() {
+  void splashClosedEarlyStopsTimer() {
     QFETCH(bool, byClick);
     WindowSplash* splash = TheOpenWindow<WindowSplash>();
     QVERIFY(splash);
@@ -119,7 +119,7 @@ class TestInfoWindows : public testing::ProgramTest {
     QCOMPARE(TheApp()->NumQuintaroWindows, 1);
   }
 
-  void ManualOpensAtIntroductionAndDisablesCommand() {
+  void manualOpensAtIntroductionAndDisablesCommand() {
     QVERIFY(ManualCommandEnabled());
     WindowManual* manual = OpenManual();
     QVERIFY(manual);
@@ -137,7 +137,7 @@ class TestInfoWindows : public testing::ProgramTest {
       if (control->Name().startsWith(QLatin1Char('z'))) QVERIFY(control->Top() >= manual->Height());
   }
 
-  void ManualShowsChosenTopic_data() {
+  void manualShowsChosenTopic_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("holder");
     QTest::addColumn<bool>("scrolls");  // longer than the text area
@@ -148,7 +148,7 @@ class TestInfoWindows : public testing::ProgramTest {
     QTest::newRow("no selection") << -1 << "zIntro" << false;
     QTest::newRow("beyond the list") << 12 << "zIntro" << false;
   }
-  void ManualShowsChosenTopic() {
+  void manualShowsChosenTopic() {
     QFETCH(int, index);
     QFETCH(QString, holder);
     QFETCH(bool, scrolls);
@@ -168,7 +168,7 @@ class TestInfoWindows : public testing::ProgramTest {
     QTRY_COMPARE(area->verticalScrollBar()->maximum() > 0, scrolls);
   }
 
-  void ManualOkClosesAndNextStartsAfresh() {
+  void manualOkClosesAndNextStartsAfresh() {
     WindowManual* manual = OpenManual();
     QVERIFY(manual);
     manual->Find<PopupMenu>(QStringLiteral("PopupMenuTopics"))->SetListIndex(8);
@@ -185,7 +185,7 @@ class TestInfoWindows : public testing::ProgramTest {
     QVERIFY(!ManualCommandEnabled());
   }
 
-  void ManualTextCannotBeEdited() {
+  void manualTextCannotBeEdited() {
     WindowManual* manual = OpenManual();
     QVERIFY(manual);
     auto* help = manual->Find<EditField>(QStringLiteral("HelpText"));
@@ -202,14 +202,14 @@ class TestInfoWindows : public testing::ProgramTest {
   }
 
   // Every caption of the splash and About windows is shown whole inside its rectangle.
-  void CaptionsFitTheirRectangles_data() {
+  void captionsFitTheirRectangles_data() {
     QTest::addColumn<bool>("about");
     QTest::addColumn<QString>("label");
     for (const char* name : {"LabelTitle", "StaticText2", "StaticText1"}) QTest::newRow(name) << false << name;
     for (const char* name : {"StaticTextAboutBlurb", "LabelTitle", "LabelWebAddress"})
       QTest::newRow(qPrintable(QStringLiteral("About ") + name)) << true << name;
   }
-  void CaptionsFitTheirRectangles() {
+  void captionsFitTheirRectangles() {
     QFETCH(bool, about);
     QFETCH(QString, label);
     Window* window = about ? static_cast<Window*>(OpenAbout()) : TheOpenWindow<WindowSplash>();
@@ -225,7 +225,7 @@ class TestInfoWindows : public testing::ProgramTest {
              qPrintable(QStringLiteral("%1 x %2").arg(needed.width()).arg(needed.height())));
   }
 
-  void AboutAskedTwiceIsOneWindow() {
+  void aboutAskedTwiceIsOneWindow() {
     WindowAbout* first = OpenAbout();
     QVERIFY(first);
     WindowAbout* second = OpenAbout();
@@ -235,7 +235,7 @@ class TestInfoWindows : public testing::ProgramTest {
     QCOMPARE(first->Find<Canvas>(QStringLiteral("CanvasVHCover"))->Backdrop(), VHCover());
   }
 
-  void AboutGoThereClosesFirstThenOpensAddress() {
+  void aboutGoThereClosesFirstThenOpensAddress() {
     QPointer<WindowAbout> about = OpenAbout();
     QVERIFY(about);
     const QString shown = about->Find<StaticText>(QStringLiteral("LabelWebAddress"))->Text();
@@ -253,12 +253,12 @@ class TestInfoWindows : public testing::ProgramTest {
 
   // OK and a click on the background close the window and open nothing;
   // the next About is a new window with its cover.
-  void AboutClosesWithoutOpening_data() {
+  void aboutClosesWithoutOpening_data() {
     QTest::addColumn<bool>("byClick");
     QTest::newRow("OK") << false;
     QTest::newRow("click on background") << true;
   }
-  void AboutClosesWithoutOpening() {
+  void aboutClosesWithoutOpening() {
     QFETCH(bool, byClick);
     QStringList opened;
     const ShowURLRecorderScope recorder([&](const QString& address) { opened << address; });

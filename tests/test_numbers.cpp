@@ -144,14 +144,8 @@ void TestNumbers::valOfVeryLongText() {
 
 void TestNumbers::decimalCommaLocaleChangesNothing() {
   const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-  const char* const commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8"};
-  bool found = false;
-  for (const char* name : commaLocales)
-    if (std::setlocale(LC_NUMERIC, name) != nullptr) {
-      found = true;
-      break;
-    }
-  if (!found) QSKIP("no locale with a decimal comma is installed");
+  // scripts/deps.sh generates this locale.
+  QVERIFY2(std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr, "the locale de_DE.UTF-8 is not generated");
   const QString written = Str(0.25);
   const double read = Val(QStringLiteral("0.75"));
   std::setlocale(LC_NUMERIC, previous.c_str());

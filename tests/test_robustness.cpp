@@ -29,9 +29,6 @@ Q_DECLARE_METATYPE(Entries)
 
 namespace {
 
-const char* const kFields[] = {"PFitnessA1A1", "PFitnessA1A2",  "PFitnessA2A2", "PMutRate1To2", "PMutRate2To1",
-                               "PFracMigrants", "PFreqInSource", "PPopSize",     "PInbrCoeff",   "PStartFreqA1"};
-
 const QString kLongText = QString(10000, QLatin1Char('9'));
 
 // What the window starts with, as the run reads it.
@@ -128,7 +125,7 @@ class TestRobustness : public testing::ProgramTest {
     const QString texts[] = {"",     " ",   "abc",       "0",        "-0",         "-1",   "0.5abc",
                              "1e999", "-1e999", "1e-320", "nan",      "inf",        "Infinite ", "infinite",
                              "2147483647", "1e10", kLongText, QStringLiteral("\u0663\u0664")};
-    for (const char* field : kFields)
+    for (const char* field : testing::kParameterFields)
       for (const QString& text : texts) {
         const QString shown = text.size() > 12 ? QStringLiteral("10,000 nines") : QStringLiteral("\"%1\"").arg(text);
         QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(field), shown)))
@@ -145,18 +142,18 @@ class TestRobustness : public testing::ProgramTest {
     auto all = [](std::initializer_list<QString> texts) {
       Entries e;
       int i = 0;
-      for (const QString& text : texts) e.append({QLatin1String(kFields[i++]), text});
+      for (const QString& text : texts) e.append({QLatin1String(testing::kParameterFields[i++]), text});
       return e;
     };
-    // Fields in the order of kFields: w11 w12 w22 u v m pm N F p.
+    // Fields in the order of kParameterFields: p w11 w12 w22 u v m pm N F.
     QTest::newRow("non-finite everywhere, huge population")
-        << all({"1e999", "-1e999", "nan", "inf", "-1e999", "1e999", "nan", "1e10", "1e999", "-1e999"});
+        << all({"-1e999", "1e999", "-1e999", "nan", "inf", "-1e999", "1e999", "nan", "1e10", "1e999"});
     QTest::newRow("all lethal, rates out of range, tiny population")
-        << all({"0", "-0", "0", "2", "-1", "5", "-3", "0.5abc", "-1", "2"});
+        << all({"2", "0", "-0", "0", "2", "-1", "5", "-3", "0.5abc", "-1"});
     QTest::newRow("text and blanks everywhere")
-        << all({"abc", " ", "", "\u0663", "x1", "--1", "+", ".", "Infinite ", "e5"});
+        << all({"e5", "abc", " ", "", "\u0663", "x1", "--1", "+", ".", "Infinite "});
     QTest::newRow("extremes, population at the draw limit")
-        << all({"1e-320", "1e308", "2147483647", "1e-320", "1", "1", "1e-320", "2147483647", "-1e308", "1e308"});
+        << all({"1e308", "1e-320", "1e308", "2147483647", "1e-320", "1", "1", "1e-320", "2147483647", "-1e308"});
   }
   void allFieldsBadAtOnce() {
     QFETCH(Entries, typed);

@@ -1,6 +1,9 @@
 // Runs driven through the window's fields and commands, read back from the
 // labels, the rows and the graph picture.
+#include <QPaintEvent>
 #include <QPointer>
+#include <QThread>
+#include <QTimer>
 #include <QTest>
 
 #include "graph/cache_can.h"
@@ -16,6 +19,23 @@
 
 namespace {
 constexpr Color kWhite = RGB(255, 255, 255);
+
+// Counts the paints of a widget that cover only part of it.
+class StripPaints : public QObject {
+ public:
+  explicit StripPaints(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+  ~StripPaints() override { widget_->removeEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint &&
+        !QRegion(widget_->rect()).subtracted(static_cast<QPaintEvent*>(event)->region()).isEmpty())
+      ++count;
+    return false;
+  }
+  int count = 0;
+
+ private:
+  QWidget* widget_;
+};
 }
 
 class TestRun : public testing::ProgramTest {
@@ -115,6 +135,39 @@ class TestRun : public testing::ProgramTest {
     };
     QVERIFY(columnDrawn(0) && columnDrawn(4));
     for (int x = 6; x < 300; ++x) QVERIFY(!columnDrawn(x));
+  }
+
+  // A long run gives the event loop its turns: the graph shows strips of the
+  // curve while the run goes on, and Command+period typed during it stops it.
+  // The run is held past the yield interval twice, so that the event loop
+  // surely turns: once for the hint's repaint, once more after the key.
+  void longRunRepaintsAndStops_data() {
+    QTest::addColumn<QString>("population");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("keyAt");
+    QTest::newRow("infinite, 100,000") << "Infinite" << 9 << 5000;
+    QTest::newRow("finite, 10,000") << "10000" << 8 << 100;
+  }
+  void longRunRepaintsAndStops() {
+    QFETCH(QString, population);
+    QFETCH(int, entry);
+    QFETCH(int, keyAt);
+    Set("PPopSize", population);
+    ChooseGenerations(entry);
+    StripPaints strips(w->Find<CacheCan>("TheGraph")->Widget());
+    int polls = 0;
+    const Keyboard::PollHookScope hook([&] {
+      // The key press itself waits for the event loop's next turn.
+      if (++polls == keyAt)
+        QTimer::singleShot(0, w, [this] { QTest::keyClick(w, Qt::Key_Period, Qt::ControlModifier); });
+      if (polls == 1 || polls == keyAt) QThread::msleep(25);
+    });
+    w->TheSimulation();
+    // Qt keeps the modifiers of the last synthetic key press as the keyboard's state.
+    QTest::keyClick(w, Qt::Key_Control);
+    const int rows = List()->ListCount();
+    QVERIFY2(rows > keyAt + 1 && rows < (entry == 9 ? 100001 : 10001), qPrintable(QString::number(rows)));
+    QVERIFY(strips.count > 0);
   }
 
   void periodAloneDoesNotStop() {

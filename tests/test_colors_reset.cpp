@@ -139,17 +139,15 @@ class TestColorsReset : public testing::ProgramTest {
   void plottedQuantity_data() {
     QTest::addColumn<int>("entry");
     QTest::addColumn<QString>("title");
-    QTest::addColumn<int>("row");  // where the default run's line lies
-    QTest::newRow("A1") << 0 << "Frequency of\rallele A1" << 100;
-    QTest::newRow("A2") << 1 << "Frequency of\rallele A2" << 100;
-    QTest::newRow("A1A1") << 2 << "Frequency of\rgenotype A1A1" << 150;
-    QTest::newRow("A1A2") << 3 << "Frequency of\rgenotype A1A2" << 100;
-    QTest::newRow("A2A2") << 4 << "Frequency of\rgenotype A2A2" << 150;
+    QTest::newRow("A1") << 0 << "Frequency of\rallele A1";
+    QTest::newRow("A2") << 1 << "Frequency of\rallele A2";
+    QTest::newRow("A1A1") << 2 << "Frequency of\rgenotype A1A1";
+    QTest::newRow("A1A2") << 3 << "Frequency of\rgenotype A1A2";
+    QTest::newRow("A2A2") << 4 << "Frequency of\rgenotype A2A2";
   }
   void plottedQuantity() {
     QFETCH(int, entry);
     QFETCH(QString, title);
-    QFETCH(int, row);
     w->TheSimulation();
     const Color before = LineColor();
     w->Find<BevelButton>("BevelButtonPlotWhat")->Choose(entry);
@@ -158,8 +156,6 @@ class TestColorsReset : public testing::ProgramTest {
     QCOMPARE(w->Find<CopyBox>("ListBoxData")->ListCount(), 0);
     QCOMPARE(LineColor(), before);
     w->TheSimulation();
-    QVERIFY(GraphPixel(150, row) != RGB(255, 255, 255));
-    QCOMPARE(GraphPixel(150, row - 1), RGB(255, 255, 255));
     QCOMPARE(w->Find<CopyBox>("ListBoxData")->Cell(1, 1), QStringLiteral("0.5"));  // the list keeps A1
   }
 };

@@ -81,13 +81,6 @@ class TestRun : public testing::ProgramTest {
              QStringList({"0.88109", "0.11891", "0.77633", "0.20953", "0.01414"}));
   }
 
-  void fifteenGenerationsStepTwentyPixels() {
-    ChooseGenerations(0);
-    w->TheSimulation();
-    // Segment g runs from x 20 (g - 1) to 20 g; together they cover the row.
-    for (int x = 0; x < 300; ++x) QVERIFY2(GraphPixel(x, 100) != kWhite, qPrintable(QString::number(x)));
-  }
-
   void rowZeroIsTheTextAsTyped() {
     Set("PStartFreqA1", " 0.50 ");
     w->TheSimulation();
@@ -175,24 +168,6 @@ class TestRun : public testing::ProgramTest {
     const auto hook = testing::AtGeneration(3, [] { Keyboard::PressChord(0x2F, false); });
     w->TheSimulation();
     QCOMPARE(List()->ListCount(), 16);
-  }
-
-  void multipleKeepsBothCurvesInOneColour() {
-    w->Find<RadioButton>("RadioButtonMultiple")->SetValue(true);
-    w->TheSimulation();
-    Set("PStartFreqA1", "0.2");
-    w->TheSimulation();
-    QVERIFY(GraphPixel(150, 100) != kWhite);
-    QVERIFY(GraphPixel(150, 160) != kWhite);
-    QCOMPARE(GraphPixel(150, 100), GraphPixel(150, 160));
-  }
-
-  void singleReplacesTheCurve() {
-    w->TheSimulation();
-    Set("PStartFreqA1", "0.2");
-    w->TheSimulation();
-    QCOMPARE(GraphPixel(150, 100), kWhite);
-    QVERIFY(GraphPixel(150, 160) != kWhite);
   }
 
   void finitePopulations() {

@@ -297,6 +297,7 @@ class TestPictures : public testing::ProgramTest {
     QTest::newRow("mutation both ways") << QStringList{"PMutRate1To2=0.01", "PMutRate2To1=0.03"};
     QTest::newRow("migration") << QStringList{"PFracMigrants=0.1", "PFreqInSource=0.2"};
     QTest::newRow("A2A2 half fit") << QStringList{"PFitnessA2A2=0.5"};
+    QTest::newRow("tiny mutation, a small range") << QStringList{"PMutRate1To2=0.00001"};
     QTest::newRow("low fitnesses, scaled to the top") << QStringList{"PFitnessA1A1=0.3", "PFitnessA1A2=0.2",
                                                                       "PFitnessA2A2=0.1"};
     QTest::newRow("A2A2 harmful, cut off below") << QStringList{"PFitnessA2A2=-0.5"};

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "graph/plot_can.h"
+#include "platform/bevel_button.h"
 #include "platform/buttons.h"
 #include "platform/edit_field.h"
 #include "support/app_fixture.h"
@@ -75,6 +76,14 @@ class TestSidePanel : public testing::ProgramTest {
     QCOMPARE(log, expected);
     QCOMPARE(bool(Plot("MeanFitCan")->Backdrop()), redraws);
     QCOMPARE(bool(Plot("DeltaCan")->Backdrop()), redraws);
+  }
+
+  // Reset draws both plots although no text changes, and leaves the panel closed.
+  void resetDrawsBothPlots() {
+    static_cast<QAbstractButton*>(w->Find<BevelButton>(QStringLiteral("BevelButtonReset"))->Widget())->click();
+    QVERIFY(Plot("MeanFitCan")->Backdrop());
+    QVERIFY(Plot("DeltaCan")->Backdrop());
+    QCOMPARE(w->Width(), 534);
   }
 
   void triangleWidensAndRedraws() {

@@ -1,4 +1,5 @@
 // Line colours, line modes, Reset and the plotted quantity.
+#include <QAbstractButton>
 #include <QTest>
 
 #include "graph/cache_can.h"
@@ -14,7 +15,6 @@ class TestColorsReset : public testing::ProgramTest {
   Q_OBJECT
 
  private:
-
   Color LineColor() { return w->Find<CacheCan>("TheGraph")->Cache->GetGraphics().ForeColor(); }
   Color Swatch() { return w->Find<ColorCan>("CanvasCurrentColor")->Backdrop()->GetGraphics().Pixel(5, 5); }
   Color GraphPixel(int x, int y) { return w->Find<CacheCan>("TheGraph")->Cache->GetGraphics().Pixel(x, y); }
@@ -34,8 +34,7 @@ class TestColorsReset : public testing::ProgramTest {
   // Everything Reset promises, in one snapshot.
   QStringList State() {
     QStringList s;
-    for (const char* f : testing::kParameterFields)
-      s << w->Find<EditField>(f)->Text();
+    for (const char* f : testing::kParameterFields) s << w->Find<EditField>(f)->Text();
     for (const char* l : {"FinFrA1", "FinFrA2", "FinFrA1A1", "FinFrA1A2", "FinFrA2A2", "LabelTickX2", "LabelTickX3",
                           "LabelTickX4", "LabelTickX5", "LabelTickX6", "LabelYAxis"})
       s << w->Find<StaticText>(l)->Text();
@@ -49,7 +48,6 @@ class TestColorsReset : public testing::ProgramTest {
   }
 
  private slots:
-
   void openColourIsThePalettesPixel55() {
     const Color palette55 = w->Find<Canvas>("CanvasPalette")->Backdrop()->GetGraphics().Pixel(5, 5);
     QCOMPARE(palette55, RGB(233, 100, 67));
@@ -121,6 +119,43 @@ class TestColorsReset : public testing::ProgramTest {
     QCOMPARE(State(), fresh);
     QVERIFY(!w->Find<StaticText>("MessageToStop")->Visible());
     QCOMPARE(w->Title(), QStringLiteral("Quintaro"));
+  }
+
+  // The Clear and Reset buttons and their menu shortcuts, after a run in
+  // Multiple mode with a changed field and a picked colour.
+  void clearAndResetCommands_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("shortcut");
+    QTest::addColumn<bool>("resets");
+    QTest::newRow("Clear button") << "BevelButtonClear" << 0 << false;
+    QTest::newRow("Simulation > Clear, Cmd+K") << "" << int(Qt::Key_K) << false;
+    QTest::newRow("Reset button") << "BevelButtonReset" << 0 << true;
+    QTest::newRow("Simulation > Reset, Cmd+D") << "" << int(Qt::Key_D) << true;
+  }
+  void clearAndResetCommands() {
+    QFETCH(QString, button);
+    QFETCH(int, shortcut);
+    QFETCH(bool, resets);
+    const QStringList fresh = State();
+    w->Find<EditField>("PFitnessA2A2")->SetText("0.5");
+    Mode("RadioButtonMultiple");
+    Pick(50, 8);
+    w->TheSimulation();
+    const Color colour = LineColor();
+    if (shortcut != 0) QTest::keyClick(w->ContentArea(), Qt::Key(shortcut), Qt::ControlModifier);
+    else static_cast<QAbstractButton*>(w->FindControl(button)->Widget())->click();
+    if (resets) {
+      QCOMPARE(State(), fresh);
+      return;
+    }
+    const QImage graph = w->Find<CacheCan>("TheGraph")->Cache->Image();
+    QCOMPARE(graph, NewPicture(300, 202, 16)->Image());  // white
+    QCOMPARE(w->Find<CopyBox>("ListBoxData")->ListCount(), 0);
+    for (const char* label : {"FinFrA1", "FinFrA2", "FinFrA1A1", "FinFrA1A2", "FinFrA2A2"})
+      QCOMPARE(w->Find<StaticText>(label)->Text(), QString());
+    QCOMPARE(LineColor(), colour);
+    QCOMPARE(w->Find<EditField>("PFitnessA2A2")->Text(), QStringLiteral("0.5"));
+    QVERIFY(w->Find<RadioButton>("RadioButtonMultiple")->Value());
   }
 
   void resetLeavesTheSidePanelAndOtherWindowsAlone() {

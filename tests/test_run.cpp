@@ -81,6 +81,16 @@ class TestRun : public testing::ProgramTest {
              QStringList({"0.88109", "0.11891", "0.77633", "0.20953", "0.01414"}));
   }
 
+  // The labels of the last run are emptied as the next run starts.
+  void finalFrequenciesAreEmptyDuringARun() {
+    w->TheSimulation();
+    QString during = QStringLiteral("unread");
+    const auto hook = testing::AtGeneration(1, [&] { during = Label("FinFrA1"); });
+    w->TheSimulation();
+    QCOMPARE(during, QString());
+    QCOMPARE(Label("FinFrA1"), QStringLiteral("0.5"));
+  }
+
   void rowZeroIsTheTextAsTyped() {
     Set("PStartFreqA1", " 0.50 ");
     w->TheSimulation();
@@ -156,8 +166,6 @@ class TestRun : public testing::ProgramTest {
       if (polls == 1 || polls == keyAt) QThread::msleep(25);
     });
     w->TheSimulation();
-    // Qt keeps the modifiers of the last synthetic key press as the keyboard's state.
-    QTest::keyClick(w, Qt::Key_Control);
     const int rows = List()->ListCount();
     QVERIFY2(rows > keyAt + 1 && rows < (entry == 9 ? 100001 : 10001), qPrintable(QString::number(rows)));
     QVERIFY(strips.count > 0);

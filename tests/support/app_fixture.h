@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QObject>
 #include <QTest>
+#include <QWidget>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -87,6 +88,13 @@ class ProgramTest : public QObject {
     w = DefaultWindow();
   }
   void cleanup() {
+    // Synthetic key presses leave Qt's keyboard state with their modifiers;
+    // one plain press puts it back, so no test inherits a held Ctrl.
+    if (QGuiApplication::keyboardModifiers() != Qt::NoModifier) {
+      QWidget any;
+      QTest::keyClick(&any, Qt::Key_Control);
+    }
+    Keyboard::ForgetPresses();
     StopProgram();
     w = nullptr;
     app = nullptr;

@@ -171,6 +171,19 @@ class TestRun : public testing::ProgramTest {
     QVERIFY(strips.count > 0);
   }
 
+  // The draws of a finite population give the event loop its turns as well:
+  // Command+period typed during generation 2 stops the run after it.
+  void theDrawsOfAGenerationYield() {
+    Set("PPopSize", "5000");
+    ChooseGenerations(0);
+    const auto hook = testing::AtGeneration(1, [this] {
+      QTimer::singleShot(0, w, [this] { QTest::keyClick(w, Qt::Key_Period, Qt::ControlModifier); });
+      QThread::msleep(25);  // past the yield interval
+    });
+    w->TheSimulation();
+    QCOMPARE(List()->ListCount(), 3);
+  }
+
   void periodAloneDoesNotStop() {
     ChooseGenerations(0);
     const auto hook = testing::AtGeneration(3, [] { Keyboard::PressChord(0x2F, false); });

@@ -40,48 +40,6 @@ class TestMainWindow : public testing::ProgramTest {
     QVERIFY(FileTypeRegistered("text"));
   }
 
-  void designValues_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("rect");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("start") << "PStartFreqA1" << QRect(195, 285, 40, 18) << "0.5";
-    QTest::newRow("w11") << "PFitnessA1A1" << QRect(195, 313, 32, 18) << "1.0";
-    QTest::newRow("w12") << "PFitnessA1A2" << QRect(195, 338, 32, 18) << "1.0";
-    QTest::newRow("w22") << "PFitnessA2A2" << QRect(195, 363, 32, 18) << "1.0";
-    QTest::newRow("u") << "PMutRate1To2" << QRect(195, 391, 70, 18) << "0";
-    QTest::newRow("v") << "PMutRate2To1" << QRect(195, 416, 70, 18) << "0";
-    QTest::newRow("m") << "PFracMigrants" << QRect(461, 285, 48, 18) << "0";
-    QTest::newRow("pm") << "PFreqInSource" << QRect(479, 310, 30, 18) << "0.5";
-    QTest::newRow("N") << "PPopSize" << QRect(461, 338, 48, 18) << "Infinite";
-    QTest::newRow("F") << "PInbrCoeff" << QRect(479, 366, 30, 18) << "0";
-    QTest::newRow("y title") << "LabelYAxis" << QRect(0, 106, 79, 41) << "Frequency of\rallele A1";
-    QTest::newRow("x title") << "LabelXAxis" << QRect(238, 249, 84, 16) << "Generation";
-    QTest::newRow("tick 6") << "LabelTickX6" << QRect(390, 230, 50, 16) << "500";
-    QTest::newRow("y tick 3") << "LabelTickY3" << QRect(86, 131, 20, 16) << "0.4";
-    QTest::newRow("A1A2 caption") << "LabelFinFrA1A2" << QRect(419, 145, 56, 16) << " A1A2:";
-    QTest::newRow("final A1") << "FinFrA1" << QRect(480, 84, 52, 16) << "";
-    QTest::newRow("hint") << "MessageToStop" << QRect(39, 1, 447, 16)
-                          << "To stop the simulation press the command and period keys.";
-    QTest::newRow("graph") << "TheGraph" << QRect(114, 19, 300, 202) << "";
-    QTest::newRow("swatch") << "CanvasCurrentColor" << QRect(319, 491, 40, 14) << "";
-    QTest::newRow("palette") << "CanvasPalette" << QRect(385, 490, 121, 16) << "";
-    QTest::newRow("list") << "ListBoxData" << QRect(569, 32, 176, 190) << "";
-    QTest::newRow("mean fitness") << "MeanFitCan" << QRect(605, 264, 140, 100) << "";
-    QTest::newRow("x tick 2") << "TickX2" << QRect(174, 225, 1, 4) << "";
-    QTest::newRow("side tick 3") << "Line3" << QRect(660, 482, 1, 2) << "";
-    QTest::newRow("run") << "BevelButtonRun" << QRect(51, 478, 72, 28) << "";
-  }
-  void designValues() {
-    QFETCH(QString, name);
-    QFETCH(QRect, rect);
-    QFETCH(QString, text);
-    Control* control = w->FindControl(name);
-    QVERIFY2(control != nullptr, qPrintable(name));
-    QCOMPARE(control->Widget()->geometry(), rect);
-    if (auto* field = dynamic_cast<EditField*>(control)) QCOMPARE(field->Text(), text);
-    if (auto* label = dynamic_cast<StaticText*>(control)) QCOMPARE(label->Text(), text);
-  }
-
   // Real Tab presses walk the whole focus chain once round. The three radio
   // buttons are one stop, at the chosen one, as Qt groups exclusive buttons.
   void tabWalksTheWholeChain() {

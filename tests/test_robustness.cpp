@@ -60,8 +60,8 @@ double ExpectedFirstGeneration(const Entries& typed, std::uint64_t seed) {
   k.F = Val(text("PInbrCoeff"));
   const bool infinite = TextEquals(text("PPopSize"), QStringLiteral("Infinite"));
   const double N = infinite ? 0.0 : Val(text("PPopSize"));
-  const RndSeedScope seeded(seed);
-  return NextGeneration(Val(text("PStartFreqA1")), k, infinite, N, [] {});
+  DrawGenerator rng(seed);
+  return NextGeneration(Val(text("PStartFreqA1")), k, infinite, N, rng, [] {});
 }
 
 bool IsStrOutput(const QString& text) {
@@ -97,10 +97,8 @@ class TestRobustness : public testing::ProgramTest {
     QVERIFY(w->Find<PlotCan>("DeltaCan")->Backdrop());
 
     constexpr std::uint64_t kRunSeed = 20240601;
-    {
-      const RndSeedScope seeded(kRunSeed);
-      Run(w, 0);
-    }
+    w->Draws() = DrawGenerator(kRunSeed);
+    Run(w, 0);
     QCOMPARE(List(w)->ListCount(), 16);
     const QString row1 = List(w)->Cell(1, 1);
     QVERIFY2(IsStrOutput(row1), qPrintable(row1.left(80)));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/window.h"
+#include "simulation/draw_generator.h"
 
 class MenuItem;
 class Graphics;
@@ -69,7 +70,12 @@ class WindowFrA1vsG : public Window {
   void ClearGraph();
   void Print();
 
+  // The draws of this window's runs; tests seed it.
+  DrawGenerator& Draws() { return draws_; }
+
  private:
+  DrawGenerator draws_;  // seeded from std::random_device
+
   // Both side plots, mean fitness first.
   void TriggerSidePlots();
   // The x-axis tick labels of a generation-count entry, the y-axis title of a plotted quantity.

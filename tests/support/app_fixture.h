@@ -9,14 +9,13 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "app/app.h"
 #include "app/startup.h"
 #include "platform/keyboard.h"
-#include "platform/numbers.h"
 #include "platform/window.h"
+#include "simulation/draw_generator.h"
 #include "simulation/window_fr_a1_vs_g.h"
 
 namespace testing {
@@ -71,7 +70,7 @@ inline void Settle() {
 }
 
 // Base of the test classes that need the running program: every test starts
-// it afresh with the generator on a fixed seed, and stops it afterwards.
+// it afresh, its window drawing on a fixed seed, and stops it afterwards.
 // Seams are set through guards inside the tests, so none outlives its test.
 class ProgramTest : public QObject {
   Q_OBJECT
@@ -83,9 +82,9 @@ class ProgramTest : public QObject {
 
  private slots:
   void init() {
-    seed_.emplace(kSeed);
     app = StartProgram();
     w = DefaultWindow();
+    w->Draws() = DrawGenerator(kSeed);
   }
   void cleanup() {
     // Synthetic key presses leave Qt's keyboard state with their modifiers;
@@ -98,11 +97,7 @@ class ProgramTest : public QObject {
     StopProgram();
     w = nullptr;
     app = nullptr;
-    seed_.reset();
   }
-
- private:
-  std::optional<RndSeedScope> seed_;
 };
 
 }  // namespace testing

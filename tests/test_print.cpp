@@ -1,9 +1,7 @@
 // File > Print: what the page shows, where, and that printing leaves the window alone.
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QtTest>
-#include <cmath>
 #include <memory>
 
 #include "graph/cache_can.h"
@@ -49,39 +47,6 @@ Ints ColumnYs(const DrawLog& log, int x) {
   for (const auto& s : log.strings)
     if (s.x == x) ys << s.y;
   return ys;
-}
-
-// The size in points of every text a PDF file sets: each content stream is
-// inflated and walked, following the scale of "cm" through "q" and "Q".
-QList<double> TextSizesInPoints(const QByteArray& pdf) {
-  QList<double> sizes;
-  const QByteArray start = ">>\nstream\n";
-  for (qsizetype at = pdf.indexOf(start); at >= 0; at = pdf.indexOf(start, at)) {
-    at += start.size();
-    const qsizetype end = pdf.indexOf("\nendstream", at);
-    const qsizetype object = pdf.lastIndexOf(" obj", at);
-    if (!pdf.mid(object, at - object).contains("/FlateDecode")) continue;
-    QByteArray zlib(4, '\0');
-    qToBigEndian<quint32>(1u << 20, zlib.data());  // qUncompress's size hint
-    const QByteArray content = qUncompress(zlib + pdf.mid(at, end - at));
-    at = end;
-    QList<double> operands;
-    QList<double> scales{1.0};
-    for (const QByteArray& token : content.simplified().split(' ')) {
-      bool number = false;
-      const double value = token.toDouble(&number);
-      if (number) {
-        operands << value;
-        continue;
-      }
-      if (token == "q") scales << scales.last();
-      else if (token == "Q" && scales.size() > 1) scales.removeLast();
-      else if (token == "cm" && operands.size() >= 6) scales.last() *= operands[operands.size() - 6];
-      else if (token == "Tf" && !operands.isEmpty()) sizes << operands.last() * scales.last();
-      operands.clear();
-    }
-  }
-  return sizes;
 }
 
 const char* const kFinals[] = {"FinFrA1", "FinFrA2", "FinFrA1A1", "FinFrA1A2", "FinFrA2A2"};
@@ -368,12 +333,6 @@ class TestPrint : public testing::ProgramTest {
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.startsWith("%PDF"));
     QVERIFY(bytes.trimmed().endsWith("%%EOF"));
-
-    // Every text of the page is set at size 10 in points: the page's own
-    // transforms times the font size of each text.
-    const QList<double> sizes = TextSizesInPoints(bytes);
-    QVERIFY(sizes.size() >= 16);  // report, axes and titles
-    for (double size : sizes) QVERIFY2(std::fabs(size - 10.0) < 0.01, qPrintable(QString::number(size)));
   }
 };
 

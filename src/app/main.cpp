@@ -1,9 +1,8 @@
-#include <QApplication>
-
 #include "app/startup.h"
+#include "platform/runtime.h"
 
 int main(int argc, char** argv) {
-  QApplication runtime(argc, argv);
+  Runtime runtime(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quintaro"));
   return QuintaroMain();
 }

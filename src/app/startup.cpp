@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "app/menu.h"
 #include "app/pictures.h"
+#include "platform/runtime.h"
 #include "platform/services.h"
 #include "simulation/window_fr_a1_vs_g.h"
 
@@ -41,11 +42,13 @@ void Shutdown() {
 }
 
 int QuintaroMain() {
-  InitFileTypes();
-  App* app = NewAppInstance();
-  ApplicationAddMenuHandlers(app);
-  MakeDefaultView();
-  const int status = app->Run();
+  const int status = RunGuarded([] {
+    InitFileTypes();
+    App* app = NewAppInstance();
+    ApplicationAddMenuHandlers(app);
+    MakeDefaultView();
+    return app->Run();
+  });
   Shutdown();
   return status;
 }

@@ -42,7 +42,7 @@ class PrinterDialogReplacementScope {
  private:
   std::function<std::unique_ptr<Graphics>()> previous_;
 };
-// A page that goes to a PDF file instead of a printer.
+// A page that goes to a PDF file, through the printer as printing to a file does.
 std::unique_ptr<Graphics> PdfPageGraphics(const QString& path);
 
 // A picture of the application's resources by number; null when missing.

@@ -1,8 +1,10 @@
-// The window's choice tables: each row must agree with itself, so that a typo
-// in one column shows up against the others.
+// The window's choice tables and the Auto colours. Each row must also agree with
+// itself, so that a typo in one column shows up against the others.
 #include <QTest>
+#include <cmath>
 #include <limits>
 
+#include "graph/line_color.h"
 #include "graph/plotted_quantities.h"
 #include "simulation/generation_choices.h"
 
@@ -43,6 +45,64 @@ class TestChoices : public QObject {
     for (const PlottedQuantity& quantity : PlottedQuantities())
       QCOMPARE(QStringLiteral("Frequency of ") + QLatin1String(quantity.axisTitleLine),
                QLatin1String(quantity.entryText));
+  }
+
+  void runLength_data() {
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("generations");
+    QTest::addColumn<int>("refreshInterval");
+
+    const int table[][2] = {{15, 1},  {20, 1},  {25, 1},   {30, 1},     {50, 1},
+                            {100, 1}, {500, 2}, {1000, 3}, {10000, 33}, {100000, 333}};
+    for (int entry = 0; entry < 10; ++entry)
+      QTest::addRow("entry %d", entry) << entry << table[entry][0] << table[entry][1];
+    for (const int other : {-1, 10, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()})
+      QTest::addRow("other entry %d", other) << other << 500 << 2;
+  }
+
+  void runLength() {
+    QFETCH(int, entry);
+    QFETCH(int, generations);
+    QFETCH(int, refreshInterval);
+    const GenerationChoice& length = GenerationChoiceFor(entry);
+    QCOMPARE(length.generations, generations);
+    QCOMPARE(length.refreshInterval, refreshInterval);
+  }
+
+  void plottedValue_data() {
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<double>("value");  // at a = 0.3, F = 0.2
+
+    QTest::newRow("A1") << 0 << 0.3;
+    QTest::newRow("A2") << 1 << 0.7;
+    QTest::newRow("A1A1") << 2 << 0.132;
+    QTest::newRow("A1A2") << 3 << 0.336;
+    QTest::newRow("A2A2") << 4 << 0.532;
+    QTest::newRow("other: 5") << 5 << 0.3;
+    QTest::newRow("other: -1") << -1 << 0.3;
+  }
+
+  void plottedValue() {
+    QFETCH(int, entry);
+    QFETCH(double, value);
+    QVERIFY(std::fabs(PlottedValue(entry, 0.3, 0.2) - value) <= 1e-15);
+  }
+
+  void nextAutoColorKeysOnGreen_data() {
+    QTest::addColumn<Color>("current");
+    QTest::addColumn<Color>("next");
+
+    QTest::newRow("green 175, other red and blue") << RGB(1, 175, 255) << RGB(200, 189, 95);
+    QTest::newRow("green 100, other red and blue") << RGB(0, 100, 0) << RGB(241, 175, 0);
+    QTest::newRow("black") << RGB(0, 0, 0) << RGB(233, 100, 67);
+    QTest::newRow("white") << RGB(255, 255, 255) << RGB(233, 100, 67);
+    QTest::newRow("red 175 is not the key") << RGB(175, 0, 175) << RGB(233, 100, 67);
+  }
+
+  void nextAutoColorKeysOnGreen() {
+    QFETCH(Color, current);
+    QFETCH(Color, next);
+    QCOMPARE(NextAutoColor(current), next);
   }
 };
 

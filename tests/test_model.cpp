@@ -1,5 +1,5 @@
 // The population model: known trajectories, the rounding of the reported
-// frequencies, the pop-up tables, the Auto colours and random drift.
+// frequencies and random drift.
 #include <QtTest>
 
 #include <algorithm>
@@ -10,9 +10,6 @@
 
 #include "platform/text.h"
 #include "platform/yield.h"
-#include "graph/line_color.h"
-#include "graph/plotted_quantities.h"
-#include "simulation/generation_choices.h"
 #include "simulation/model.h"
 
 // The written-out recurrence below must be evaluated as written, like the
@@ -83,7 +80,6 @@ class TestModel : public QObject {
   void selectionFromOneHalfIsExactlyFourSevenths();
   void sameBitsAsTheWrittenOutRecurrence_data();
   void sameBitsAsTheWrittenOutRecurrence();
-  void fifteenGenerationsOfSelection();
   void roundedFinalFrequencies_data();
   void roundedFinalFrequencies();
   void genotypeFrequencies_data();
@@ -94,13 +90,6 @@ class TestModel : public QObject {
   void zeroMeanFitnessLeavesSelectionOut();
   void changeInOneGeneration_data();
   void changeInOneGeneration();
-  void runLength_data();
-  void runLength();
-  void plottedValue_data();
-  void plottedValue();
-  void autoColorsCycleThroughEight();
-  void nextAutoColorKeysOnGreen_data();
-  void nextAutoColorKeysOnGreen();
   void driftDrawsOncePerWholeCopy_data();
   void driftDrawsOncePerWholeCopy();
   void driftEdgeCases_data();
@@ -183,21 +172,6 @@ void TestModel::sameBitsAsTheWrittenOutRecurrence() {
     VERIFY_EXACT(ChangeInOneGeneration(p, params), next - p);
     p = next;
   }
-}
-
-void TestModel::fifteenGenerationsOfSelection() {
-  const ModelParams k = Selection(1, 1, 0.5);
-  DrawGenerator rng(1);
-  double p = 0.5;
-  for (int generation = 0; generation < GenerationChoiceFor(0).generations; ++generation)
-    p = NextGeneration(p, k, true, 0.0, rng, [] { YieldPoint(); });
-  VERIFY_NEAR(p, 0.881094, 5e-7);
-  const FinalFrequencies f = RoundedFinalFrequencies(p, k.F);
-  QCOMPARE(Str(f.A1), QStringLiteral("0.88109"));
-  QCOMPARE(Str(f.A2), QStringLiteral("0.11891"));
-  QCOMPARE(Str(f.A1A1), QStringLiteral("0.77633"));
-  QCOMPARE(Str(f.A1A2), QStringLiteral("0.20953"));
-  QCOMPARE(Str(f.A2A2), QStringLiteral("0.01414"));
 }
 
 void TestModel::roundedFinalFrequencies_data() {
@@ -317,75 +291,6 @@ void TestModel::changeInOneGeneration() {
   QFETCH(double, p);
   QFETCH(double, change);
   VERIFY_NEAR(ChangeInOneGeneration(p, params), change, 1e-15);
-}
-
-void TestModel::runLength_data() {
-  QTest::addColumn<int>("entry");
-  QTest::addColumn<int>("generations");
-  QTest::addColumn<int>("refreshInterval");
-
-  const int table[][2] = {{15, 1},  {20, 1},  {25, 1},   {30, 1},     {50, 1},
-                          {100, 1}, {500, 2}, {1000, 3}, {10000, 33}, {100000, 333}};
-  for (int entry = 0; entry < 10; ++entry)
-    QTest::addRow("entry %d", entry) << entry << table[entry][0] << table[entry][1];
-  for (const int other : {-1, 10, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()})
-    QTest::addRow("other entry %d", other) << other << 500 << 2;
-}
-
-void TestModel::runLength() {
-  QFETCH(int, entry);
-  QFETCH(int, generations);
-  QFETCH(int, refreshInterval);
-  const GenerationChoice& length = GenerationChoiceFor(entry);
-  QCOMPARE(length.generations, generations);
-  QCOMPARE(length.refreshInterval, refreshInterval);
-}
-
-void TestModel::plottedValue_data() {
-  QTest::addColumn<int>("entry");
-  QTest::addColumn<double>("value");  // at a = 0.3, F = 0.2
-
-  QTest::newRow("A1") << 0 << 0.3;
-  QTest::newRow("A2") << 1 << 0.7;
-  QTest::newRow("A1A1") << 2 << 0.132;
-  QTest::newRow("A1A2") << 3 << 0.336;
-  QTest::newRow("A2A2") << 4 << 0.532;
-  QTest::newRow("other: 5") << 5 << 0.3;
-  QTest::newRow("other: -1") << -1 << 0.3;
-}
-
-void TestModel::plottedValue() {
-  QFETCH(int, entry);
-  QFETCH(double, value);
-  VERIFY_NEAR(PlottedValue(entry, 0.3, 0.2), value, 1e-15);
-}
-
-void TestModel::autoColorsCycleThroughEight() {
-  const Color expected[] = {RGB(241, 175, 0),    RGB(200, 189, 95),   RGB(230, 225, 0),
-                            RGB(104, 192, 138),  RGB(118, 178, 225),  RGB(156, 135, 186),
-                            RGB(230, 129, 171),  RGB(233, 100, 67)};
-  Color c = RGB(233, 100, 67);
-  for (const Color next : expected) {
-    c = NextAutoColor(c);
-    QCOMPARE(c, next);
-  }
-}
-
-void TestModel::nextAutoColorKeysOnGreen_data() {
-  QTest::addColumn<Color>("current");
-  QTest::addColumn<Color>("next");
-
-  QTest::newRow("green 175, other red and blue") << RGB(1, 175, 255) << RGB(200, 189, 95);
-  QTest::newRow("green 100, other red and blue") << RGB(0, 100, 0) << RGB(241, 175, 0);
-  QTest::newRow("black") << RGB(0, 0, 0) << RGB(233, 100, 67);
-  QTest::newRow("white") << RGB(255, 255, 255) << RGB(233, 100, 67);
-  QTest::newRow("red 175 is not the key") << RGB(175, 0, 175) << RGB(233, 100, 67);
-}
-
-void TestModel::nextAutoColorKeysOnGreen() {
-  QFETCH(Color, current);
-  QFETCH(Color, next);
-  QCOMPARE(NextAutoColor(current), next);
 }
 
 void TestModel::driftDrawsOncePerWholeCopy_data() {

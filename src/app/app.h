@@ -9,6 +9,8 @@
 class MenuItem;
 
 class App : public Application {
+  Q_OBJECT
+
  public:
   std::int32_t NumQuintaroWindows = 0;
   std::int32_t NumQuintaroWindowsOpened = 0;

@@ -5,6 +5,8 @@
 #include "platform/listbox.h"
 
 class CopyBox : public Listbox {
+  Q_OBJECT
+
  public:
   void EnableMenuItems() override { Event_EnableMenuItems(); }
   bool HandleMenuItem(const QString& item) override;

@@ -4,6 +4,8 @@
 #include "platform/canvas.h"
 
 class PlotCan : public Canvas {
+  Q_OBJECT
+
  public:
   // Raises Update at once; returns when its handler has returned.
   void TriggerUpdate() { Raise(QStringLiteral("Update")); }

@@ -39,7 +39,6 @@ bool FieldKeepsKey(QKeyCombination key) {
 Application::Application() {
   instance = this;
   if (QCoreApplication::instance() != nullptr) {
-    setParent(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(this);
     Keyboard::StartWatching();
   }
@@ -75,7 +74,7 @@ void Application::UpdateMenus(Window* active) {
     for (Control* control : active->Controls()) control->EnableMenuItems();
   }
   for (QWidget* widget : QApplication::topLevelWidgets())
-    if (auto* window = dynamic_cast<Window*>(widget); window && window->MenuView()) window->MenuView()->Sync();
+    if (auto* window = qobject_cast<Window*>(widget); window && window->MenuView()) window->MenuView()->Sync();
 }
 
 bool Application::DispatchMenu(Window* from, const QString& name) {
@@ -94,14 +93,14 @@ bool Application::DispatchMenu(Window* from, const QString& name) {
   return true;
 }
 
-Window* Application::ActiveWindow() const { return dynamic_cast<Window*>(QApplication::activeWindow()); }
+Window* Application::ActiveWindow() const { return qobject_cast<Window*>(QApplication::activeWindow()); }
 
 bool Application::eventFilter(QObject* watched, QEvent* event) {
   // Menu shortcuts are matched here, so the enabling pass always runs first.
   if (event->type() == QEvent::KeyPress && !RunScope::Active()) {
     auto* key = static_cast<QKeyEvent*>(event);
     auto* widget = qobject_cast<QWidget*>(watched);
-    auto* window = widget ? dynamic_cast<Window*>(widget->window()) : nullptr;
+    auto* window = widget ? qobject_cast<Window*>(widget->window()) : nullptr;
     if (window != nullptr && window->MenuView() != nullptr && !key->isAutoRepeat()) {
       Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
       if (mods == Qt::MetaModifier) mods = Qt::ControlModifier;

@@ -11,6 +11,8 @@ class MenuBar;
 class Window;
 
 class Application : public QObject {
+  Q_OBJECT
+
  public:
   Application();
   ~Application() override;

@@ -10,6 +10,8 @@ class QToolButton;
 class QMenu;
 
 class BevelButton : public Control {
+  Q_OBJECT
+
  public:
   void SetPicture(const PictureRef& icon) override;
   void ApplyDesign(const Design& design) override;

@@ -7,6 +7,8 @@
 class QAbstractButton;
 
 class RadioButton : public Control {
+  Q_OBJECT
+
  public:
   bool Value() const;
   void SetValue(bool value);
@@ -20,6 +22,8 @@ class RadioButton : public Control {
 };
 
 class PushButton : public Control {
+  Q_OBJECT
+
  public:
   void ApplyDesign(const Design& design) override;
   void Push();  // as a click would
@@ -32,6 +36,8 @@ class PushButton : public Control {
 };
 
 class DisclosureTriangle : public Control {
+  Q_OBJECT
+
  public:
   bool Value() const;
   void SetValue(bool open);

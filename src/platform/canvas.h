@@ -4,6 +4,8 @@
 #include "platform/control.h"
 
 class Canvas : public Control {
+  Q_OBJECT
+
  public:
   const PictureRef& Backdrop() const { return backdrop_; }
   // Installing a backdrop repaints the canvas.

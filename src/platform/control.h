@@ -15,6 +15,8 @@ class Window;
 
 
 class Control : public QObject {
+  Q_OBJECT
+
  public:
   Control();
   ~Control() override;

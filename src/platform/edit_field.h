@@ -7,6 +7,8 @@ class QLineEdit;
 class QPlainTextEdit;
 
 class EditField : public Control {
+  Q_OBJECT
+
  public:
   QString Text() const;
   // Raises TextChange when the text changes, whoever changes it.

@@ -8,6 +8,8 @@
 #include <algorithm>
 
 class ListModel : public QAbstractTableModel {
+  Q_OBJECT
+
  public:
   explicit ListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -162,3 +164,5 @@ void Listbox::SetSelected(int row, bool selected) {
 bool Listbox::Selected(int row) const {
   return row >= 0 && row < model_->rowCount() && view_->selectionModel()->isRowSelected(row, QModelIndex());
 }
+
+#include "listbox.moc"

@@ -94,18 +94,8 @@ std::unique_ptr<Graphics> PdfPageGraphics(const QString& path) {
   return std::make_unique<PageGraphics<QPdfWriter>>(std::move(writer));
 }
 
-// The pictures are compiled into a static library; register them once.
-static void LoadResources() {
-  static const bool loaded = [] {
-    Q_INIT_RESOURCE(resources);
-    return true;
-  }();
-  (void)loaded;
-}
-
-PictureRef ResourcePicture(int number) {
-  LoadResources();
-  QImage image(QStringLiteral(":/pictures/%1.png").arg(number));
+PictureRef ResourcePicture(const QString& path) {
+  QImage image(path);
   if (image.isNull()) return nullptr;
   return std::make_shared<Picture>(std::move(image));
 }

@@ -25,8 +25,8 @@ void SetPrinterDialogReplacement(std::function<std::unique_ptr<Graphics>()> repl
 // A page that goes to a PDF file instead of a printer.
 std::unique_ptr<Graphics> PdfPageGraphics(const QString& path);
 
-// A picture of the application's resources by number; null when missing.
-PictureRef ResourcePicture(int number);
+// A picture of the application's resources by path (":/..."); null when missing.
+PictureRef ResourcePicture(const QString& path);
 
 // A file type registered with the framework; nothing opens or saves one.
 struct FileType {

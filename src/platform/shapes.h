@@ -4,6 +4,8 @@
 #include "platform/control.h"
 
 class LineControl : public Control {
+  Q_OBJECT
+
  public:
   void ApplyDesign(const Design& design) override;
 
@@ -15,11 +17,15 @@ class LineControl : public Control {
 };
 
 class RectangleControl : public Control {
+  Q_OBJECT
+
  protected:
   QWidget* CreateWidget(QWidget* parent) override;
 };
 
 class Separator : public Control {
+  Q_OBJECT
+
  protected:
   QWidget* CreateWidget(QWidget* parent) override;
 };

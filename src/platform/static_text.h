@@ -6,6 +6,8 @@
 class QLabel;
 
 class StaticText : public Control {
+  Q_OBJECT
+
  public:
   QString Text() const { return text_; }
   void SetText(const QString& text);

@@ -6,6 +6,8 @@
 class QTimer;
 
 class Timer : public Control {
+  Q_OBJECT
+
  public:
   void ApplyDesign(const Design& design) override;
   int Mode() const { return mode_; }

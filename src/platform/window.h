@@ -28,6 +28,8 @@ struct WindowDesign {
 };
 
 class Window : public QMainWindow {
+  Q_OBJECT
+
  public:
   Window();
   ~Window() override;
@@ -46,6 +48,9 @@ class Window : public QMainWindow {
     if (instance.isNull() || !instance->IsOpen()) instance = Build<T>();
     return instance.data();
   }
+
+  // Deletes every window at shut-down, without raising their Close events.
+  static void ReleaseAll();
 
   void ApplyDesign(const WindowDesign& design);
   int Width() const;
@@ -67,7 +72,7 @@ class Window : public QMainWindow {
   Control* FindControl(const QString& name) const { return controls_.value(name, nullptr); }
   template <class C>
   C* Find(const QString& name) const {
-    return dynamic_cast<C*>(FindControl(name));
+    return qobject_cast<C*>(FindControl(name));
   }
   const std::vector<Control*>& Controls() const { return order_; }
 

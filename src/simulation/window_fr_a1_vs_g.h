@@ -8,6 +8,8 @@ class MenuItem;
 class Graphics;
 
 class WindowFrA1vsG : public Window {
+  Q_OBJECT
+
  public:
   bool GraphColorAuto = false;
 

@@ -1,5 +1,4 @@
 // Reset to the defaults, the parameter fields' TextChange handlers and the line modes.
-#include "app/pictures.h"
 #include "graph/cache_can.h"
 #include "graph/color_can.h"
 #include "graph/copy_box.h"

@@ -4,7 +4,9 @@
 
 #include "platform/control.h"
 
-class QAbstractButton;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
 
 class RadioButton : public Control {
   Q_OBJECT
@@ -18,7 +20,7 @@ class RadioButton : public Control {
   QWidget* CreateWidget(QWidget* parent) override;
 
  private:
-  QAbstractButton* button_ = nullptr;
+  QRadioButton* button_ = nullptr;
 };
 
 class PushButton : public Control {
@@ -32,7 +34,7 @@ class PushButton : public Control {
   QWidget* CreateWidget(QWidget* parent) override;
 
  private:
-  QAbstractButton* button_ = nullptr;
+  QPushButton* button_ = nullptr;
 };
 
 class DisclosureTriangle : public Control {
@@ -48,5 +50,5 @@ class DisclosureTriangle : public Control {
 
  private:
   void ShowArrow();
-  QAbstractButton* button_ = nullptr;
+  QToolButton* button_ = nullptr;
 };

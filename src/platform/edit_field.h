@@ -5,6 +5,7 @@
 
 class QLineEdit;
 class QPlainTextEdit;
+class QStackedLayout;
 
 class EditField : public Control {
   Q_OBJECT
@@ -20,6 +21,7 @@ class EditField : public Control {
 
  private:
   QWidget* holder_ = nullptr;
+  QStackedLayout* stack_ = nullptr;
   QLineEdit* line_ = nullptr;
   QPlainTextEdit* area_ = nullptr;
   QString areaText_;  // what was set, with its CR line breaks

@@ -75,10 +75,10 @@ void ShowURL(const QString& address) {
 
 void SetShowURLRecorder(std::function<void(const QString&)> recorder) { UrlRecorder() = std::move(recorder); }
 
-std::unique_ptr<Graphics> OpenPrinterDialog() {
+std::unique_ptr<Graphics> OpenPrinterDialog(QWidget* parent) {
   if (DialogReplacement()) return DialogReplacement()();
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  QPrintDialog dialog(printer.get());
+  QPrintDialog dialog(printer.get(), parent);
   if (dialog.exec() != QDialog::Accepted) return nullptr;
   return std::make_unique<PageGraphics<QPrinter>>(std::move(printer));
 }

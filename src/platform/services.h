@@ -8,6 +8,8 @@
 
 #include "platform/picture.h"
 
+class QWidget;
+
 namespace Clipboard {
 void SetText(const QString& text);
 }
@@ -18,8 +20,9 @@ void ShowURL(const QString& address);
 void SetShowURLRecorder(std::function<void(const QString&)> recorder);
 
 // A page printed once the returned Graphics is destroyed; null when the user
-// cancels. One unit is one point from the top left of the printable area.
-std::unique_ptr<Graphics> OpenPrinterDialog();
+// cancels. One unit is one point from the top left of the printable area. The
+// dialog is a child of the window that prints.
+std::unique_ptr<Graphics> OpenPrinterDialog(QWidget* parent);
 // Test seam: replaces the dialog (return null to act as Cancel).
 void SetPrinterDialogReplacement(std::function<std::unique_ptr<Graphics>()> replacement);
 // A page that goes to a PDF file instead of a printer.

@@ -20,7 +20,7 @@ class ContentWidget : public QWidget {
   Q_OBJECT
 
  public:
-  ContentWidget(Window* window) : QWidget(window), window_(window) {}
+  explicit ContentWidget(Window* window) : QWidget(window), window_(window) {}
 
  protected:
   void mousePressEvent(QMouseEvent* event) override {

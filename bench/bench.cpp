@@ -76,37 +76,63 @@ void Report(const char* name, double program, double bare, double target) {
 void SetField(WindowFrA1vsG* w, const char* field, const QString& text) { w->Find<EditField>(field)->SetText(text); }
 void SetGenerations(WindowFrA1vsG* w, int entry) { w->Find<BevelButton>("BevelButtonNumGens")->SetMenuValue(entry); }
 
-// (1) Finite drift: 10,000 individuals, 1000 generations = 20,000,000 draws.
+// (1) Finite drift: 10,000 individuals, 1000 generations = 20,000,000 draws,
+// counted on the vector path (where the processor has one) and on the scalar path.
 void FiniteDrift(WindowFrA1vsG* w) {
   SetField(w, "PPopSize", "10000");
   SetGenerations(w, 7);
   const auto bareDraws = [] {
-    // The same generator state access as the model's draw loop.
+    // The platform's generator in a tight loop, its state held locally.
     rnd_detail::State& state = rnd_detail::GlobalState();
     int hits = 0;
     for (int i = 0; i < 20000000; ++i)
       if (Rnd(state) < 0.5) ++hits;
     g_sink = hits;
   };
-  // Interleaved, so a slow phase of the machine hits both sides alike.
-  double program = 1e300, bare = 1e300;
+  const DrawGenerator::Path fastest = w->Draws().CurrentPath();
+  const auto runOn = [w](DrawGenerator::Path path) {
+    return [w, path] {
+      w->Draws().ForcePath(path);
+      w->TheSimulation();
+    };
+  };
+  // Interleaved, so a slow phase of the machine hits all sides alike.
+  double program = 1e300, scalar = 1e300, bare = 1e300;
   for (int i = 0; i < 9; ++i) {
     Settle();
-    const double p = Seconds([w] { w->TheSimulation(); });
+    const double p = Seconds(runOn(fastest));
+    Settle();
+    const double s = Seconds(runOn(DrawGenerator::Path::Scalar));
     const double b = Seconds(bareDraws);
     if (i > 0) {
       program = std::min(program, p);
+      scalar = std::min(scalar, s);
       bare = std::min(bare, b);
     }
   }
-  Report("(1) finite drift, N 10000 x 1000", program, bare, 1.15);
+  w->Draws().ForcePath(fastest);
+  std::printf("    counting path: %s\n", fastest == DrawGenerator::Path::Avx2 ? "AVX2" : "scalar");
+  Report("(1) finite drift, N 10000 x 1000", program, bare, 0.35);
+  Report("    the same on the scalar path", scalar, bare, 1.15);
   // Where the rest goes: the model's draw loop alone, with its yield points.
-  const double model = Best([] {
+  DrawGenerator rng(1);
+  const double model = Best([&rng] {
     double s = 0;
-    for (int g = 0; g < 1000; ++g) s += DriftSample(0.5, 10000, [](int n) { YieldPoints(n); });
+    for (int g = 0; g < 1000; ++g) s += DriftSample(0.5, 10000, rng, [](int n) { YieldPoints(n); });
     g_sink = s;
   });
   std::printf("    the model's draw loop alone %.3f ms, ratio %.3f\n", model * 1e3, model / bare);
+  // Two billion draws: N 1,000,000 x 1000 generations, whole runs.
+  SetField(w, "PPopSize", "1000000");
+  double big = 1e300, bigScalar = 1e300;
+  for (int i = 0; i < 3; ++i) {
+    Settle();
+    big = std::min(big, Seconds(runOn(fastest)));
+    Settle();
+    bigScalar = std::min(bigScalar, Seconds(runOn(DrawGenerator::Path::Scalar)));
+  }
+  w->Draws().ForcePath(fastest);
+  std::printf("    N 1,000,000 x 1000: %.2f s, on the scalar path %.2f s\n", big, bigScalar);
   w->Reset();
 }
 

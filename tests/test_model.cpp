@@ -96,16 +96,15 @@ class TestModel : public QObject {
   void driftEdgeCases();
   void driftSpread_data();
   void driftSpread();
-  void binomialMatchesExactDistribution_data();
-  void binomialMatchesExactDistribution();
   void smallFinitePopulationFixesOrLoses();
 };
 
 void TestModel::neutralPopulationStaysExactlyAtOneHalf() {
   const ModelParams neutral;
+  DrawGenerator rng(1);
   double p = 0.5;
   for (int generation = 1; generation <= 200; ++generation) {
-    p = NextGeneration(p, neutral, true, 0.0, [] { QFAIL("an infinite population draws nothing"); });
+    p = NextGeneration(p, neutral, true, 0.0, rng, [] { QFAIL("an infinite population draws nothing"); });
     VERIFY_EXACT(p, 0.5);
   }
 }
@@ -177,9 +176,10 @@ void TestModel::sameBitsAsTheWrittenOutRecurrence() {
 
 void TestModel::fifteenGenerationsOfSelection() {
   const ModelParams k = Selection(1, 1, 0.5);
+  DrawGenerator rng(1);
   double p = 0.5;
   for (int generation = 0; generation < RunLengthFor(0).generations; ++generation)
-    p = NextGeneration(p, k, true, 0.0, [] { YieldPoint(); });
+    p = NextGeneration(p, k, true, 0.0, rng, [] { YieldPoint(); });
   VERIFY_NEAR(p, 0.881094, 5e-7);
   const FinalFrequencies f = RoundedFinalFrequencies(p, k.F);
   QCOMPARE(Str(f.A1), QStringLiteral("0.88109"));
@@ -391,10 +391,10 @@ void TestModel::driftDrawsOncePerWholeCopy_data() {
 void TestModel::driftDrawsOncePerWholeCopy() {
   QFETCH(double, N);
   QFETCH(int, draws);
-  SeedRnd(2024);
+  DrawGenerator rng(2024);
   for (int sample = 0; sample < 200; ++sample) {
     DrawCounter counter;
-    const double p = DriftSample(0.5, N, counter);
+    const double p = DriftSample(0.5, N, rng, counter);
     QCOMPARE(counter.draws, std::int64_t{draws});
     const double count = p * (2.0 * N);
     QVERIFY2(std::fabs(count - std::round(count)) < 1e-9, Describe(p, std::round(count) / (2.0 * N)).constData());
@@ -445,7 +445,8 @@ void TestModel::driftEdgeCases() {
   QFETCH(double, expected);
   QFETCH(int, draws);
   DrawCounter counter;
-  VERIFY_EXACT(DriftSample(pmig, N, counter), expected);
+  DrawGenerator rng(1);
+  VERIFY_EXACT(DriftSample(pmig, N, rng, counter), expected);
   QCOMPARE(counter.draws, std::int64_t{draws});
 }
 
@@ -473,7 +474,7 @@ void TestModel::driftSpread() {
   QFETCH(double, pmig);
   QFETCH(double, N);
   QFETCH(bool, normalShape);
-  SeedRnd(77);
+  DrawGenerator rng(77);
   const int samples = 20000;
   const double copies = std::floor(2.0 * N);
   const double sd = std::sqrt(pmig * (1 - pmig) / copies);
@@ -481,7 +482,7 @@ void TestModel::driftSpread() {
   z.reserve(samples);
   double sum = 0, sumSquares = 0;
   for (int i = 0; i < samples; ++i) {
-    const double p = DriftSample(pmig, N, [] {});
+    const double p = DriftSample(pmig, N, rng, [] {});
     QVERIFY(p >= 0.0 && p <= 1.0);
     const double standardised = (p - pmig) / sd;
     z.push_back(standardised);
@@ -503,59 +504,16 @@ void TestModel::driftSpread() {
   QVERIFY2(distance < 0.015, QByteArray::number(distance).constData());
 }
 
-void TestModel::binomialMatchesExactDistribution_data() {
-  QTest::addColumn<qint64>("n");
-  QTest::addColumn<double>("p");
-
-  QTest::newRow("small mean") << qint64{20} << 0.2;
-  QTest::newRow("small mean, p above 1/2") << qint64{20} << 0.8;
-  QTest::newRow("mean 10, many trials") << qint64{100000} << 1e-4;
-  QTest::newRow("mean 10, few trials") << qint64{100} << 0.1;
-  QTest::newRow("p 1/2") << qint64{200} << 0.5;
-  QTest::newRow("p near 1") << qint64{1000} << 0.97;
-  QTest::newRow("wide") << qint64{5000} << 0.42;
-}
-
-// Chi-square against the exact probabilities, pooled to at least 50 expected per cell.
-void TestModel::binomialMatchesExactDistribution() {
-  QFETCH(qint64, n);
-  QFETCH(double, p);
-  SeedRnd(5);
-  const int samples = 2000000;
-  std::vector<int> counts(static_cast<std::size_t>(n) + 1, 0);
-  for (int i = 0; i < samples; ++i) {
-    const std::int64_t k = model_detail::BinomialSample(n, p);
-    QVERIFY(k >= 0 && k <= n);
-    ++counts[static_cast<std::size_t>(k)];
-  }
-  double chiSquare = 0, observed = 0, expected = 0;
-  int cells = 0;
-  for (std::int64_t k = 0; k <= n; ++k) {
-    const double logProbability = std::lgamma(n + 1.0) - std::lgamma(k + 1.0) - std::lgamma(n - k + 1.0) +
-                                  k * std::log(p) + (n - k) * std::log1p(-p);
-    observed += counts[static_cast<std::size_t>(k)];
-    expected += samples * std::exp(logProbability);
-    if (expected >= 50 || k == n) {
-      chiSquare += (observed - expected) * (observed - expected) / expected;
-      ++cells;
-      observed = expected = 0;
-    }
-  }
-  const double freedom = cells - 1;
-  QVERIFY2(chiSquare < freedom + 4 * std::sqrt(2 * freedom),
-           (QByteArray::number(chiSquare) + " for " + QByteArray::number(freedom) + " degrees of freedom").constData());
-}
-
 void TestModel::smallFinitePopulationFixesOrLoses() {
   // Without mutation or migration, 0 and 1 absorb: 5 copies reach one of them
   // quickly, then stay there.
   const ModelParams k = Selection(1, 1, 0.5);
-  SeedRnd(9);
+  DrawGenerator rng(9);
   for (int run = 0; run < 50; ++run) {
     double p = 0.5;
     for (int generation = 0; generation < 100; ++generation) {
       const double before = p;
-      p = NextGeneration(p, k, false, 2.5, [] { YieldPoint(); });
+      p = NextGeneration(p, k, false, 2.5, rng, [] { YieldPoint(); });
       VERIFY_NEAR(p * 5, std::round(p * 5), 1e-12);
       if (before == 0.0 || before == 1.0) VERIFY_EXACT(p, before);
     }

@@ -63,8 +63,8 @@ double ExpectedFirstGeneration(const Entries& typed, std::uint64_t seed) {
   k.F = Val(text("PInbrCoeff"));
   const bool infinite = TextEquals(text("PPopSize"), QStringLiteral("Infinite"));
   const double N = infinite ? 0.0 : Val(text("PPopSize"));
-  SeedRnd(seed);
-  return NextGeneration(Val(text("PStartFreqA1")), k, infinite, N, [] {});
+  DrawGenerator rng(seed);
+  return NextGeneration(Val(text("PStartFreqA1")), k, infinite, N, rng, [] {});
 }
 
 bool IsStrOutput(const QString& text) {
@@ -108,7 +108,7 @@ class TestRobustness : public QObject {
     QVERIFY(w_->Find<PlotCan>("DeltaCan")->Backdrop());
 
     constexpr std::uint64_t kSeed = 20240601;
-    SeedRnd(kSeed);
+    w_->Draws() = DrawGenerator(kSeed);
     Run(w_, 0);
     QCOMPARE(List(w_)->ListCount(), 16);
     const QString row1 = List(w_)->Cell(1, 1);

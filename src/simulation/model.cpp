@@ -61,7 +61,7 @@ double StirlingTail(double k) {
 }
 
 // Inversion, for a small mean (n p < 10): walks up the probabilities from 0.
-std::int64_t BinomialByInversion(std::int64_t n, double p) {
+std::int64_t BinomialByInversion(std::int64_t n, double p, DrawGenerator& rng) {
   const double nd = static_cast<double>(n);
   const double s = p / (1.0 - p);
   const double a = (nd + 1.0) * s;
@@ -70,7 +70,7 @@ std::int64_t BinomialByInversion(std::int64_t n, double p) {
   // double can resolve; restarting there only protects against rounding.
   const std::int64_t bound = std::min<std::int64_t>(n, 110);
   for (;;) {
-    double u = Rnd();
+    double u = rng.Uniform();
     double f = f0;
     std::int64_t x = 0;
     while (u > f && x <= bound) {
@@ -85,7 +85,7 @@ std::int64_t BinomialByInversion(std::int64_t n, double p) {
 // Hoermann's transformed rejection with squeeze (BTRS), for n p >= 10 and p <= 1/2.
 // Everything is measured as an offset d from the mode m, and log(f(m + d) / f(m))
 // is formed from log1p terms, so a population of 10^18 is as exact as one of 100.
-std::int64_t BinomialByRejection(std::int64_t n, double p) {
+std::int64_t BinomialByRejection(std::int64_t n, double p, DrawGenerator& rng) {
   const double nd = static_cast<double>(n);
   const double q = 1.0 - p;
   const double npHi = nd * p;
@@ -101,8 +101,8 @@ std::int64_t BinomialByRejection(std::int64_t n, double p) {
   const double upper = static_cast<double>(n - m);
   const double modeTails = StirlingTail(md) + StirlingTail(upper);
   for (;;) {
-    const double u = Rnd() - 0.5;
-    const double v = Rnd();
+    const double u = rng.Uniform() - 0.5;
+    const double v = rng.Uniform();
     const double us = 0.5 - std::fabs(u);
     const double d = std::floor((2.0 * a / us + b) * u + (fromMode + 0.5));
     if (!(d >= -md && d <= upper)) continue;  // k outside 0..n
@@ -119,32 +119,16 @@ std::int64_t BinomialByRejection(std::int64_t n, double p) {
 }
 }  // namespace
 
-std::int64_t model_detail::BinomialSample(std::int64_t n, double p) {
+std::int64_t model_detail::BinomialSample(std::int64_t n, double p, DrawGenerator& rng) {
   if (n <= 0 || !(p > 0.0)) return 0;
   if (p >= 1.0) return n;
   // Sample the rarer outcome; 1 - p is exact for p >= 1/2.
-  if (p > 0.5) return n - BinomialSample(n, 1.0 - p);
-  if (static_cast<double>(n) * p < 10.0) return BinomialByInversion(n, p);
-  return BinomialByRejection(n, p);
+  if (p > 0.5) return n - BinomialSample(n, 1.0 - p, rng);
+  if (static_cast<double>(n) * p < 10.0) return BinomialByInversion(n, p, rng);
+  return BinomialByRejection(n, p, rng);
 }
 
-int model_detail::CountDraws(int n, double pmig) {
-  // A draw r = k / 2^53 (k the top 53 bits) lies below pmig exactly when
-  // k < ceil(pmig x 2^53); the scaling is exact, so comparing integers gives the
-  // same outcome draw by draw, without turning each k into a double.
-  const double scaled = pmig * 0x1.0p53;
-  std::uint64_t threshold = 0;  // pmig <= 0 or NaN: no draw is below it
-  if (scaled >= 0x1.0p53) threshold = std::uint64_t{1} << 53;
-  else if (scaled > 0.0) threshold = static_cast<std::uint64_t>(std::ceil(scaled));
-  // A local copy of the generator keeps its state in registers.
-  rnd_detail::State state = rnd_detail::GlobalState();
-  int count = 0;
-  for (int i = 0; i < n; ++i) count += (RndBits(state) >> 11) < threshold ? 1 : 0;
-  rnd_detail::GlobalState() = state;
-  return count;
-}
-
-double model_detail::DriftSampleLarge(double pmig, double copies) {
+double model_detail::DriftSampleLarge(double pmig, double copies, DrawGenerator& rng) {
   // Each draw r lies in [0, 1), so "r < pmig" succeeds with pmig clamped to [0, 1].
   double prob = pmig;
   if (!(prob > 0.0)) prob = 0.0;  // also NaN: r < NaN never holds
@@ -152,7 +136,7 @@ double model_detail::DriftSampleLarge(double pmig, double copies) {
   // Past 2^63 copies no count fits an int64; the sample frequency is then the probability.
   if (!(copies < 0x1p63)) return prob;
   const auto n = static_cast<std::int64_t>(copies);  // floor, as copies > 0
-  return static_cast<double>(BinomialSample(n, prob)) / copies;
+  return static_cast<double>(BinomialSample(n, prob, rng)) / copies;
 }
 
 RunLength RunLengthFor(int entry) {

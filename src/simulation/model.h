@@ -9,6 +9,7 @@
 
 #include "platform/color.h"
 #include "platform/numbers.h"
+#include "simulation/draw_generator.h"
 
 // The defaults describe a neutral population: nothing changes p.
 struct ModelParams {
@@ -45,33 +46,31 @@ namespace model_detail {
 inline constexpr double kMaxLoopCopies = 2147483647.0;
 // One binomial sample instead of the per-copy loop, or the limit for copy
 // counts no 64-bit integer can hold.
-double DriftSampleLarge(double pmig, double copies);
-// Number of successes in n trials of probability p (0 <= p <= 1), drawn with
-// Rnd. Exact for every n up to 2^63, where std::binomial_distribution is not.
-std::int64_t BinomialSample(std::int64_t n, double p);
-// How many of n draws of Rnd fall below pmig: the tight loop of the drift.
-int CountDraws(int n, double pmig);
+double DriftSampleLarge(double pmig, double copies, DrawGenerator& rng);
+// Number of successes in n trials of probability p (0 <= p <= 1). Exact for
+// every n up to 2^63, where std::binomial_distribution is not.
+std::int64_t BinomialSample(std::int64_t n, double p, DrawGenerator& rng);
 }  // namespace model_detail
 
 // Random sampling of the 2N allele copies of the next generation: one draw per
 // whole copy, so N = 2.5 makes 5 draws. The yield callable runs once per draw
 // and is a template parameter so that it inlines into this tight loop.
 template <class Yield>
-double DriftSample(double pmig, double N, Yield&& yield) {
+double DriftSample(double pmig, double N, DrawGenerator& rng, Yield&& yield) {
   const double copies = 2.0 * N;
   // Not even one copy (also 0, negative and NaN): the allele is lost, and
   // neither a 0/0 nor an endless loop can arise.
   if (!(copies >= 1.0)) return 0.0;
-  if (copies >= model_detail::kMaxLoopCopies) return model_detail::DriftSampleLarge(pmig, copies);
-  // One draw per whole copy. The draws run in blocks of a tight loop and offer
-  // their yield points a block at a time (to a yield callable taking a count) or
-  // one by one (to one taking nothing): the same points either way.
+  if (copies >= model_detail::kMaxLoopCopies) return model_detail::DriftSampleLarge(pmig, copies, rng);
+  // One draw per whole copy. The draws are counted in blocks and offer their
+  // yield points a block at a time (to a yield callable taking a count) or one
+  // by one (to one taking nothing): the same points either way.
   const int draws = static_cast<int>(copies);
   constexpr int kBlock = 1024;
   int count = 0;
   for (int done = 0; done < draws;) {
     const int block = draws - done < kBlock ? draws - done : kBlock;
-    count += model_detail::CountDraws(block, pmig);
+    count += rng.CountBelow(block, pmig);
     done += block;
     if constexpr (std::is_invocable_v<Yield, int>) {
       yield(block);
@@ -84,10 +83,10 @@ double DriftSample(double pmig, double N, Yield&& yield) {
 
 // One whole generation; the caller passes [](int n) { YieldPoints(n); } as yield.
 template <class Yield>
-double NextGeneration(double p, const ModelParams& k, bool infinite, double N, Yield&& yield) {
+double NextGeneration(double p, const ModelParams& k, bool infinite, double N, DrawGenerator& rng, Yield&& yield) {
   const double pmig = DeterministicNext(p, k);
   if (infinite) return pmig;
-  return DriftSample(pmig, N, std::forward<Yield>(yield));
+  return DriftSample(pmig, N, rng, std::forward<Yield>(yield));
 }
 
 // Number of generations and refresh interval for an entry of the generations pop-up.

@@ -79,7 +79,7 @@ void WindowFrA1vsG::TheSimulation() {
   // 10. The generations.
   int gen = 1;
   while (gen <= G) {
-    const double next = NextGeneration(p, k, infinite, N, [](int draws) { YieldPoints(draws); });
+    const double next = NextGeneration(p, k, infinite, N, draws_, [](int draws) { YieldPoints(draws); });
     list->AddRow(Str(gen));
     list->SetCell(gen, 1, Str(next));
     const int entry = plotWhat->MenuValue();

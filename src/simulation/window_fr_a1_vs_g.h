@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/window.h"
+#include "simulation/draw_generator.h"
 
 class MenuItem;
 class Graphics;
@@ -71,7 +72,12 @@ class WindowFrA1vsG : public Window {
   void ClearGraph();
   void Print();
 
+  // The draws of this window's runs; tests seed it.
+  DrawGenerator& Draws() { return draws_; }
+
  private:
+  DrawGenerator draws_;  // seeded from std::random_device
+
   // Both side plots, mean fitness first.
   void TriggerSidePlots();
   // The x-axis tick labels of a generation-count entry, the y-axis title of a plotted quantity.

@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QPointer>
+#include <QWindow>
 #include <QtTest>
 
 #include "app/pictures.h"
@@ -91,6 +92,23 @@ class TestInfoWindows : public QObject {
     QCOMPARE(timer->Mode(), 1);
     QCOMPARE(timer->Period(), 7000);
     QVERIFY(timer->Active());
+  }
+
+  // The window manager shows no title for the splash: Qt would fill an empty
+  // title bar with the application's name, so the splash has none; titled
+  // windows keep theirs.
+  void SplashShowsNoTitle() {
+    WindowSplash* splash = TheOpenWindow<WindowSplash>();
+    QVERIFY(splash && splash->windowHandle());
+    QCOMPARE(splash->windowTitle(), QString());
+    const Qt::WindowFlags titleBar = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                     Qt::WindowMinMaxButtonsHint;
+    QCOMPARE(splash->windowHandle()->flags() & (titleBar | Qt::CustomizeWindowHint), Qt::CustomizeWindowHint);
+    for (Window* titled : {static_cast<Window*>(testing::DefaultWindow()), static_cast<Window*>(OpenAbout())}) {
+      QVERIFY(titled->windowHandle());
+      QVERIFY(titled->windowHandle()->flags() & Qt::WindowTitleHint);
+      QVERIFY(!titled->windowTitle().isEmpty());
+    }
   }
 
   void SplashClosesByItsTimer() {

@@ -408,11 +408,13 @@ void TestModel::driftEdgeCases_data() {
   QTest::addColumn<double>("expected");
   QTest::addColumn<int>("draws");
 
-  // Too small to hold one copy: the allele is lost, with no draws at all.
+  // Too small to hold one copy: no draws at all, and the count 0 over 2N, so
+  // -0 for a negative N; 0 where that is 0/0.
   QTest::newRow("N 0") << 0.5 << 0.0 << 0.0 << 0;
   QTest::newRow("N -0") << 0.5 << -0.0 << 0.0 << 0;
-  QTest::newRow("N negative") << 0.5 << -3.0 << 0.0 << 0;
-  QTest::newRow("N -infinity") << 0.5 << -kInf << 0.0 << 0;
+  QTest::newRow("N negative") << 0.5 << -3.0 << -0.0 << 0;
+  QTest::newRow("N -0.2") << 1.0 << -0.2 << -0.0 << 0;
+  QTest::newRow("N -infinity") << 0.5 << -kInf << -0.0 << 0;
   QTest::newRow("N NaN") << 0.5 << kNaN << 0.0 << 0;
   QTest::newRow("N 0.4") << 1.0 << 0.4 << 0.0 << 0;
   // Probabilities outside [0, 1], per-copy draws.
@@ -446,7 +448,9 @@ void TestModel::driftEdgeCases() {
   QFETCH(int, draws);
   DrawCounter counter;
   DrawGenerator rng(1);
-  VERIFY_EXACT(DriftSample(pmig, N, rng, counter), expected);
+  const double p = DriftSample(pmig, N, rng, counter);
+  VERIFY_EXACT(p, expected);
+  QCOMPARE(std::signbit(p), std::signbit(expected));
   QCOMPARE(counter.draws, std::int64_t{draws});
 }
 

@@ -262,9 +262,13 @@ void TestNumbers::toPixel_data() {
   QTest::newRow("truncates toward zero") << -1.9 << true << -1;
   QTest::newRow("-0.7 is 0") << -0.7 << true << 0;
   QTest::newRow("0.7 is 0") << 0.7 << true << 0;
-  QTest::newRow("upper limit") << 1e9 << true << 1000000000;
-  QTest::newRow("lower limit") << -1e9 << true << -1000000000;
-  QTest::newRow("past the limit") << 1e9 + 1 << false << 0;
+  QTest::newRow("1e9 + 1") << 1e9 + 1 << true << 1000000001;
+  QTest::newRow("largest int") << 2147483647.0 << true << 2147483647;
+  QTest::newRow("just below 2^31") << 2147483647.75 << true << 2147483647;
+  QTest::newRow("2^31") << 2147483648.0 << false << 0;
+  QTest::newRow("smallest int") << -2147483648.0 << true << -2147483647 - 1;
+  QTest::newRow("just above -2^31 - 1") << -2147483648.75 << true << -2147483647 - 1;
+  QTest::newRow("-2^31 - 1") << -2147483649.0 << false << 0;
   QTest::newRow("1e10") << 1e10 << false << 0;
   QTest::newRow("-1e10") << -1e10 << false << 0;
   QTest::newRow("NaN") << kNaN << false << 0;

@@ -3,6 +3,7 @@
 // and the rows hold what the model gives.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <functional>
@@ -176,6 +177,28 @@ class TestRobustness : public QObject {
   void allFieldsBadAtOnce() {
     QFETCH(Entries, typed);
     Exercise(typed);
+  }
+
+  // A text of 100,000 characters pasted into a field stays whole: its number
+  // stands at the end, after the blanks.
+  void pastedLongText_data() {
+    QTest::addColumn<QString>("field");
+    for (const char* field : kFields) QTest::newRow(field) << QString::fromLatin1(field);
+  }
+  void pastedLongText() {
+    QFETCH(QString, field);
+    const QString text = QString(99997, QLatin1Char(' ')) + QStringLiteral("0.7");
+    auto* line = qobject_cast<QLineEdit*>(w_->Find<EditField>(field)->Widget()->focusProxy());
+    QVERIFY(line);
+    QGuiApplication::clipboard()->setText(text);
+    line->selectAll();
+    line->paste();
+    QCOMPARE(w_->Find<EditField>(field)->Text().size(), qsizetype(100000));
+    Exercise({{field, text}});
+    if (field == QLatin1String("PStartFreqA1")) {
+      QCOMPARE(List(w_)->Cell(0, 1), text);
+      QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("0\t") + text));
+    }
   }
 
   void fiveWindowsRunClearAndReset() {

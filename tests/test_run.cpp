@@ -117,7 +117,7 @@ class TestRun : public QObject {
 
   void commandPeriodStopsAfterTheGeneration() {
     Set("PFitnessA2A2", "0.5");
-    AtGeneration(7, [] { Keyboard::PressChord(0x2F, true); });
+    AtGeneration(7, [this] { QTest::keyClick(w_, Qt::Key_Period, Qt::ControlModifier); });
     w_->TheSimulation();
     QCOMPARE(List()->ListCount(), 8);
     QCOMPARE(List()->Cell(7, 0), QStringLiteral("7"));
@@ -135,7 +135,7 @@ class TestRun : public QObject {
 
   void periodAloneDoesNotStop() {
     ChooseGenerations(0);
-    AtGeneration(3, [] { Keyboard::PressChord(0x2F, false); });
+    AtGeneration(3, [this] { QTest::keyClick(w_, Qt::Key_Period); });
     w_->TheSimulation();
     QCOMPARE(List()->ListCount(), 16);
   }
@@ -169,6 +169,24 @@ class TestRun : public QObject {
     Set("PPopSize", "0.4");
     w_->TheSimulation();
     QCOMPARE(List()->Cell(1, 1), QStringLiteral("0"));
+    // No draws, and the count 0 over a negative 2N.
+    Set("PPopSize", "-3");
+    w_->TheSimulation();
+    QCOMPARE(List()->Cell(1, 1), QStringLiteral("-0"));
+    QCOMPARE(List()->Cell(15, 1), QStringLiteral("-0"));
+  }
+
+  // A value far outside the picture still draws the part that reaches it:
+  // all migrants from a source of frequency -6e6 take the curve from row 100
+  // to row 1,200,000,200 in the first generation, a stub at x 0 to 1.
+  void aFarValueDrawsItsStub() {
+    ChooseGenerations(0);
+    Set("PFracMigrants", "1");
+    Set("PFreqInSource", "-6e6");
+    w_->TheSimulation();
+    for (int y = 0; y < 202; ++y)
+      for (int x = 0; x < 300; ++x)
+        QVERIFY2((GraphPixel(x, y) != kWhite) == (x <= 1 && y >= 100), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
   }
 
   void closeRequestDuringARunStopsItThenCloses() {

@@ -1,10 +1,9 @@
-#include <QApplication>
-
 #include "app/app.h"
 #include "app/startup.h"
+#include "platform/runtime.h"
 
 int main(int argc, char** argv) {
-  QApplication runtime(argc, argv);
+  Runtime runtime(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quintaro"));
   App app;
   return QuintaroMain(app);

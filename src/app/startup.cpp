@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/menu.h"
 #include "app/pictures.h"
+#include "platform/runtime.h"
 #include "platform/services.h"
 #include "simulation/window_fr_a1_vs_g.h"
 
@@ -37,8 +38,10 @@ void Shutdown() {
 }
 
 int QuintaroMain(App& app) {
-  StartUp(app);
-  const int status = app.Run();
+  const int status = RunGuarded([&app] {
+    StartUp(app);
+    return app.Run();
+  });
   Shutdown();
   return status;
 }

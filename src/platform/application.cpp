@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/control.h"
-#include "platform/keyboard.h"
 #include "platform/menu.h"
 #include "platform/menu_view.h"
 #include "platform/run_scope.h"
@@ -40,7 +40,6 @@ Application::Application() {
   instance = this;
   if (QCoreApplication::instance() != nullptr) {
     QCoreApplication::instance()->installEventFilter(this);
-    Keyboard::StartWatching();
   }
 }
 
@@ -78,9 +77,15 @@ void Application::UpdateMenus(Window* active) {
 }
 
 bool Application::DispatchMenu(Window* from, const QString& name) {
-  if (bar_ == nullptr || RunScope::Active()) return false;
-  UpdateMenus(from);
+  if (bar_ == nullptr) return false;
   MenuItem* item = bar_->Lookup(name);
+  // During a run only a quit is taken; it waits for the run to end.
+  if (RunScope::Active()) {
+    if (item == nullptr || item->ItemRole() != MenuItem::Role::Quit) return false;
+    Quit();
+    return true;
+  }
+  UpdateMenus(from);
   if (item == nullptr || !item->Enabled) return false;
   if (item->ItemRole() == MenuItem::Role::Quit) {
     Quit();
@@ -95,20 +100,34 @@ bool Application::DispatchMenu(Window* from, const QString& name) {
 
 Window* Application::ActiveWindow() const { return qobject_cast<Window*>(QApplication::activeWindow()); }
 
+MenuItem* Application::ShortcutItem(Window* window, const QKeyEvent& key) const {
+  if (window == nullptr || window->MenuView() == nullptr || key.isAutoRepeat()) return nullptr;
+  Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+  if (mods == Qt::MetaModifier) mods = Qt::ControlModifier;
+  const QKeyCombination combination(mods, static_cast<Qt::Key>(key.key()));
+  MenuItem* item = window->MenuView()->ItemForKey(combination);
+  return item != nullptr && !FieldKeepsKey(combination) ? item : nullptr;
+}
+
+bool Application::IsQuitShortcut(QObject* watched, const QKeyEvent& key) const {
+  QWidget* widget = qobject_cast<QWidget*>(watched);
+  if (auto* handle = qobject_cast<QWindow*>(watched)) {
+    // A key from the system reaches the native window before its widget.
+    for (QWidget* topLevel : QApplication::topLevelWidgets())
+      if (topLevel->windowHandle() == handle) widget = topLevel;
+  }
+  const MenuItem* item = ShortcutItem(widget ? qobject_cast<Window*>(widget->window()) : nullptr, key);
+  return item != nullptr && item->ItemRole() == MenuItem::Role::Quit;
+}
+
 bool Application::eventFilter(QObject* watched, QEvent* event) {
   // Menu shortcuts are matched here, so the enabling pass always runs first.
-  if (event->type() == QEvent::KeyPress && !RunScope::Active()) {
-    auto* key = static_cast<QKeyEvent*>(event);
+  if (event->type() == QEvent::KeyPress) {
     auto* widget = qobject_cast<QWidget*>(watched);
     auto* window = widget ? qobject_cast<Window*>(widget->window()) : nullptr;
-    if (window != nullptr && window->MenuView() != nullptr && !key->isAutoRepeat()) {
-      Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-      if (mods == Qt::MetaModifier) mods = Qt::ControlModifier;
-      const QKeyCombination combination(mods, static_cast<Qt::Key>(key->key()));
-      if (MenuItem* item = window->MenuView()->ItemForKey(combination); item && !FieldKeepsKey(combination)) {
-        DispatchMenu(window, item->Name);
-        return true;
-      }
+    if (MenuItem* item = ShortcutItem(window, static_cast<const QKeyEvent&>(*event))) {
+      DispatchMenu(window, item->Name);
+      return true;
     }
   }
   return QObject::eventFilter(watched, event);

@@ -8,6 +8,8 @@
 #include <map>
 
 class MenuBar;
+class MenuItem;
+class QKeyEvent;
 class Window;
 
 class Application : public QObject {
@@ -35,6 +37,8 @@ class Application : public QObject {
   bool DispatchMenu(Window* from, const QString& item);
   // The frontmost window of this application, if any.
   Window* ActiveWindow() const;
+  // The key press, sent to the object, is the quit item's shortcut.
+  bool IsQuitShortcut(QObject* watched, const QKeyEvent& key) const;
 
   virtual void Event_Open() {}
   virtual void Event_EnableMenuItems() {}
@@ -43,6 +47,9 @@ class Application : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The menu item whose shortcut the key press in the window is, or null.
+  MenuItem* ShortcutItem(Window* window, const QKeyEvent& key) const;
+
   MenuBar* bar_ = nullptr;
   std::map<QString, std::function<bool()>> handlers_;
 };

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QStackedLayout>
 #include <QWidget>
+#include <limits>
 
 QWidget* EditField::CreateWidget(QWidget* parent) {
   holder_ = new QWidget(parent);
@@ -12,6 +13,8 @@ QWidget* EditField::CreateWidget(QWidget* parent) {
   line_ = new QLineEdit(holder_);
   line_->setFrame(true);
   line_->setTextMargins(1, 0, 1, 0);
+  // Nothing limits what a field holds (Qt's default stops at 32,767 characters).
+  line_->setMaxLength(std::numeric_limits<int>::max());
   stack_->addWidget(line_);
   QObject::connect(line_, &QLineEdit::textChanged, this, [this] { Raise(QStringLiteral("TextChange")); });
   return holder_;

@@ -1,12 +1,8 @@
 #include "platform/keyboard.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QObject>
 #include <set>
-
-#include "platform/run_scope.h"
 
 namespace {
 
@@ -28,64 +24,17 @@ KeyState& State() {
   return state;
 }
 
-bool IsUserInput(QEvent::Type type) {
-  switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::NonClientAreaMouseButtonPress:
-    case QEvent::NonClientAreaMouseButtonRelease:
-    case QEvent::NonClientAreaMouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TabletPress:
-    case QEvent::TabletRelease:
-    case QEvent::InputMethod:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// Records every key application-wide and, during a run, holds back user input.
-class InputGate : public QObject {
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    const QEvent::Type type = event->type();
-    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
-      auto* key = static_cast<QKeyEvent*>(event);
-      if (type == QEvent::KeyPress) {
-        State().down.insert(key->key());
-        if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) State().chords.insert(key->key());
-      } else if (!key->isAutoRepeat()) {
-        State().down.erase(key->key());
-      }
-    }
-    if (RunScope::Active() && IsUserInput(type)) {
-      if (type == QEvent::ShortcutOverride) event->accept();  // no shortcut either
-      return true;
-    }
-    return QObject::eventFilter(watched, event);
-  }
-};
-
 }  // namespace
 
 namespace Keyboard {
 
-void StartWatching() {
-  static InputGate* gate = nullptr;
-  if (gate != nullptr || QCoreApplication::instance() == nullptr) return;
-  gate = new InputGate;
-  gate->setParent(QCoreApplication::instance());
-  QCoreApplication::instance()->installEventFilter(gate);
+void Record(const QKeyEvent& event) {
+  if (event.type() == QEvent::KeyPress) {
+    State().down.insert(event.key());
+    if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) State().chords.insert(event.key());
+  } else if (event.type() == QEvent::KeyRelease && !event.isAutoRepeat()) {
+    State().down.erase(event.key());
+  }
 }
 
 void ForgetPresses() {
@@ -95,25 +44,19 @@ void ForgetPresses() {
 
 bool AsyncCommandKey() {
   if (State().pollHook) State().pollHook();
-  if (!State().chords.empty()) return true;
   return (QGuiApplication::keyboardModifiers() & (Qt::ControlModifier | Qt::MetaModifier)) != 0;
 }
 
 bool AsyncKeyDown(int keyCode) {
   const int key = QtKeyFor(keyCode);
-  if (key < 0) return false;
-  if (State().chords.erase(key) != 0) return true;
-  return State().down.count(key) != 0;
+  return key >= 0 && State().down.count(key) != 0;
+}
+
+bool TakeCommandChord(int keyCode) {
+  const int key = QtKeyFor(keyCode);
+  return key >= 0 && State().chords.erase(key) != 0;
 }
 
 void SetPollHook(std::function<void()> hook) { State().pollHook = std::move(hook); }
 
-void PressChord(int keyCode, bool withCommand) {
-  const int key = QtKeyFor(keyCode);
-  if (key < 0) return;
-  if (withCommand) State().chords.insert(key);
-  else State().down.insert(key);
-}
-
 }  // namespace Keyboard
-

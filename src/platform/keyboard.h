@@ -1,23 +1,27 @@
-// The keyboard state, readable at any time, also inside a run.
+// The keyboard state, readable at any time, also inside a run. Keys are
+// recorded while a run holds input back (see RunScope).
 #pragma once
 
 #include <functional>
 
+class QKeyEvent;
+
 namespace Keyboard {
 
-// Command held (Ctrl or Meta here; Command on macOS).
+// Command held now (Ctrl or Meta here; Command on macOS).
 bool AsyncCommandKey();
-// A key, by its classic key code (0x2F is the period key), is down or was
-// pressed together with Command since the run began.
+// A key, by its classic key code (0x2F is the period key), is down now.
 bool AsyncKeyDown(int keyCode);
+// Whether the key was pressed together with Command since the last take: a
+// chord pressed and released between two reads still counts, once.
+bool TakeCommandChord(int keyCode);
 
-// Starts recording key presses application-wide (idempotent).
-void StartWatching();
+// Records a key press or release that input held back during a run.
+void Record(const QKeyEvent& event);
 // Forgets presses recorded so far.
 void ForgetPresses();
 
-// Test seams: a function called at every AsyncCommandKey, and a chord press.
+// Test seam: a function called at every AsyncCommandKey.
 void SetPollHook(std::function<void()> hook);
-void PressChord(int keyCode, bool withCommand);
 
 }  // namespace Keyboard

@@ -9,10 +9,11 @@
 inline double Round(double v) { return std::round(v); }
 
 // The only way a computed coordinate becomes a pixel: truncation toward zero.
-// Values that are not finite or lie beyond +-1e9 are refused, so no input can
-// reach an undefined double-to-int conversion; the caller then draws nothing.
+// Values that are not finite or whose truncation leaves the 32-bit range are
+// refused, so no input can reach an undefined double-to-int conversion; the
+// caller then draws nothing.
 inline bool ToPixel(double v, int& out) {
-  if (!(v >= -1e9 && v <= 1e9)) return false;  // also false for NaN
+  if (!(v > -2147483649.0 && v < 2147483648.0)) return false;  // also false for NaN
   out = static_cast<int>(v);
   return true;
 }

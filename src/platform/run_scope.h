@@ -1,9 +1,13 @@
-// A run in progress. While one exists, user input (clicks, keys, wheel,
-// shortcuts, menus) reaches no window; only the keyboard state is recorded.
-// A close of the running window, or a quit, asked for meanwhile stops the run
-// after its current generation and is carried out once the run has ended.
+// A run in progress, and the input policy that goes with it. While one exists,
+// user input (clicks, keys, wheel, shortcuts, menus) reaches no window; the
+// keys are recorded for the keyboard state. A close of the running window, or
+// a quit (its shortcut, or one the system asks for), asked for meanwhile stops
+// the run after its current generation and is carried out once it has ended.
 #pragma once
 
+#include <memory>
+
+class QObject;
 class Window;
 
 class RunScope {
@@ -25,6 +29,7 @@ class RunScope {
   static RunScope* current_;
   RunScope* previous_;
   Window* window_;
+  std::unique_ptr<QObject> gate_;  // the outermost run's input filter
   bool stop_ = false;
   bool closePending_ = false;
   bool quitPending_ = false;

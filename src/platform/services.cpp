@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStringList>
@@ -29,12 +28,13 @@ std::function<std::unique_ptr<Graphics>()>& DialogReplacement() {
   return replacement;
 }
 
-// Owns the device and its painter; the page is finished when this goes.
-template <class Device>
+// Owns the printer and its painter; the page is finished when this goes.
 class PageGraphics final : public Graphics {
  public:
-  explicit PageGraphics(std::unique_ptr<Device> device) : device_(std::move(device)) {
+  explicit PageGraphics(std::unique_ptr<QPrinter> device) : device_(std::move(device)) {
     painter_.begin(device_.get());
+    // Without it the PDF engine stores pictures as JPEG: halos on the curve.
+    painter_.setRenderHint(QPainter::LosslessImageRendering);
     const double scale = device_->resolution() / 72.0;
     painter_.scale(scale, scale);
     graphics_ = std::make_unique<PainterGraphics>(painter_);
@@ -54,7 +54,7 @@ class PageGraphics final : public Graphics {
     graphics_->SetTextSize(TextSize());
     return *graphics_;
   }
-  std::unique_ptr<Device> device_;
+  std::unique_ptr<QPrinter> device_;
   QPainter painter_;
   std::unique_ptr<PainterGraphics> graphics_;
 };
@@ -80,7 +80,7 @@ std::unique_ptr<Graphics> OpenPrinterDialog(QWidget* parent) {
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   QPrintDialog dialog(printer.get(), parent);
   if (dialog.exec() != QDialog::Accepted) return nullptr;
-  return std::make_unique<PageGraphics<QPrinter>>(std::move(printer));
+  return std::make_unique<PageGraphics>(std::move(printer));
 }
 
 void SetPrinterDialogReplacement(std::function<std::unique_ptr<Graphics>()> replacement) {
@@ -88,10 +88,12 @@ void SetPrinterDialogReplacement(std::function<std::unique_ptr<Graphics>()> repl
 }
 
 std::unique_ptr<Graphics> PdfPageGraphics(const QString& path) {
-  auto writer = std::make_unique<QPdfWriter>(path);
-  writer->setResolution(1200);
-  writer->setPageMargins(QMarginsF(12.7, 12.7, 12.7, 12.7), QPageLayout::Millimeter);
-  return std::make_unique<PageGraphics<QPdfWriter>>(std::move(writer));
+  // The printer the dialog gives when the user prints to a file.
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(path);
+  printer->setPageMargins(QMarginsF(12.7, 12.7, 12.7, 12.7), QPageLayout::Millimeter);
+  return std::make_unique<PageGraphics>(std::move(printer));
 }
 
 PictureRef ResourcePicture(const QString& path) {

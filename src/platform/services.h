@@ -25,7 +25,7 @@ void SetShowURLRecorder(std::function<void(const QString&)> recorder);
 std::unique_ptr<Graphics> OpenPrinterDialog(QWidget* parent);
 // Test seam: replaces the dialog (return null to act as Cancel).
 void SetPrinterDialogReplacement(std::function<std::unique_ptr<Graphics>()> replacement);
-// A page that goes to a PDF file instead of a printer.
+// A page that goes to a PDF file, through the printer as printing to a file does.
 std::unique_ptr<Graphics> PdfPageGraphics(const QString& path);
 
 // A picture of the application's resources by path (":/..."); null when missing.

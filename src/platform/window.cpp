@@ -64,9 +64,14 @@ void Window::Construct() {
 }
 
 void Window::ApplyDesign(const WindowDesign& design) {
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (design.closeButton) flags |= Qt::WindowCloseButtonHint;
-  if (design.resizeable) flags |= Qt::WindowMinMaxButtonsHint;
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+  // An empty title gets a frame without a title bar, where Qt would show the
+  // application's name; any button of the bar would bring the bar back.
+  if (!design.title.isEmpty()) {
+    flags |= Qt::WindowTitleHint;
+    if (design.closeButton) flags |= Qt::WindowCloseButtonHint;
+    if (design.resizeable) flags |= Qt::WindowMinMaxButtonsHint;
+  }
   setWindowFlags(flags);
   setWindowTitle(design.title);
   resizeable_ = design.resizeable;

@@ -60,9 +60,9 @@ std::int64_t BinomialSample(std::int64_t n, double p, DrawGenerator& rng);
 template <class Yield>
 double DriftSample(double pmig, double N, DrawGenerator& rng, Yield&& yield) {
   const double copies = 2.0 * N;
-  // Not even one copy (also 0, negative and NaN): the allele is lost, and
-  // neither a 0/0 nor an endless loop can arise.
-  if (!(copies >= 1.0)) return 0.0;
+  // Not even one copy: no draws, so the count 0 over 2N (-0 for a negative N).
+  // N = 0 (0/0) and NaN lose the allele: 0, and no endless loop.
+  if (!(copies >= 1.0)) return copies < 0.0 || copies > 0.0 ? 0.0 / copies : 0.0;
   if (copies >= model_detail::kMaxLoopCopies) return model_detail::DriftSampleLarge(pmig, copies, rng);
   // One draw per whole copy. The draws are counted in blocks and offer their
   // yield points a block at a time (to a yield callable taking a count) or one

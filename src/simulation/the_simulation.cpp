@@ -93,7 +93,10 @@ void WindowFrA1vsG::TheSimulation() {
     if (xs && ys) g.DrawLine(x1, y1, x2, y2);
     if (xs && gen % K == 0) graph->RefreshRect(x1 - 1, 0, 3, 202, true);
     p = next;
-    if ((Keyboard::AsyncCommandKey() && Keyboard::AsyncKeyDown(kPeriodKey)) || run.StopRequested()) gen = G;
+    // Both keys down now, or pressed together since the last generation.
+    if ((Keyboard::AsyncCommandKey() && Keyboard::AsyncKeyDown(kPeriodKey)) || Keyboard::TakeCommandChord(kPeriodKey) ||
+        run.StopRequested())
+      gen = G;
     YieldPoint();
     gen = gen + 1;
   }

@@ -1,0 +1,184 @@
+// Keys pressed during a run: the stop chord and the quit shortcut, sent as real
+// key events to the window while the run is in progress.
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include "graph/copy_box.h"
+#include "platform/bevel_button.h"
+#include "platform/edit_field.h"
+#include "platform/keyboard.h"
+#include "support/app_fixture.h"
+#include "support/loop_guard.h"
+
+namespace {
+
+struct KeyStep {
+  enum Kind { Click, Press, Release } kind;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+using KeySteps = QList<KeyStep>;
+
+void Send(QWidget* to, const KeyStep& step) {
+  switch (step.kind) {
+    case KeyStep::Click: QTest::keyClick(to, step.key, step.modifiers); break;
+    case KeyStep::Press: QTest::keyPress(to, step.key, step.modifiers); break;
+    case KeyStep::Release: QTest::keyRelease(to, step.key, step.modifiers); break;
+  }
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(KeySteps)
+
+class TestStopKeys : public QObject {
+  Q_OBJECT
+
+ private:
+  WindowFrA1vsG* w_ = nullptr;
+
+  CopyBox* List() { return w_->Find<CopyBox>("ListBoxData"); }
+  // Calls f at the n-th poll of the stop keys, that is after generation n is drawn.
+  static void AtGeneration(int n, std::function<void()> f) {
+    auto polls = std::make_shared<int>(0);
+    Keyboard::SetPollHook([polls, n, f] {
+      if (++*polls == n) f();
+    });
+  }
+  // A long run that only a stop or a quit ends early: 100,000 generations of a
+  // population of a million, which let the event loop in at the yield points.
+  void PrepareLongRun() {
+    w_->Find<EditField>("PPopSize")->SetText(QStringLiteral("1000000"));
+    w_->Find<BevelButton>("BevelButtonNumGens")->Choose(9);
+  }
+
+ private slots:
+  void init() {
+    testing::StartProgram();
+    w_ = testing::DefaultWindow();
+  }
+  void cleanup() {
+    Keyboard::SetPollHook(nullptr);
+    testing::StopProgram();
+  }
+
+  // The keys, sent after generation 7 of a 500-generation run: only Command
+  // and period together stop it, after that generation.
+  void stopKeys_data() {
+    QTest::addColumn<KeySteps>("keys");
+    QTest::addColumn<int>("rows");
+    using K = KeyStep;
+    QTest::newRow("Ctrl+period") << KeySteps{{K::Click, Qt::Key_Period, Qt::ControlModifier}} << 8;
+    QTest::newRow("Meta+period") << KeySteps{{K::Click, Qt::Key_Period, Qt::MetaModifier}} << 8;
+    QTest::newRow("period held, then Ctrl")
+        << KeySteps{{K::Press, Qt::Key_Period}, {K::Press, Qt::Key_Control, Qt::ControlModifier}} << 8;
+    QTest::newRow("period alone") << KeySteps{{K::Click, Qt::Key_Period}} << 501;
+    QTest::newRow("period held alone") << KeySteps{{K::Press, Qt::Key_Period}} << 501;
+    QTest::newRow("Ctrl alone") << KeySteps{{K::Press, Qt::Key_Control, Qt::ControlModifier}} << 501;
+    QTest::newRow("Ctrl+A, then period held")
+        << KeySteps{{K::Click, Qt::Key_A, Qt::ControlModifier}, {K::Press, Qt::Key_Period}} << 501;
+    QTest::newRow("Ctrl+K, then period held")
+        << KeySteps{{K::Click, Qt::Key_K, Qt::ControlModifier}, {K::Press, Qt::Key_Period}} << 501;
+  }
+  void stopKeys() {
+    QFETCH(KeySteps, keys);
+    QFETCH(int, rows);
+    AtGeneration(7, [this, keys] {
+      for (const KeyStep& step : keys) Send(w_, step);
+    });
+    w_->TheSimulation();
+    // Keys still down go up.
+    QTest::keyRelease(w_, Qt::Key_Period);
+    QTest::keyRelease(w_, Qt::Key_Control);
+    QCOMPARE(List()->ListCount(), rows);
+  }
+
+  // Keys as the system delivers them, to the native window first.
+  void keysFromTheSystem() {
+    AtGeneration(4, [this] { QTest::keyClick(w_->windowHandle(), Qt::Key_Period, Qt::ControlModifier); });
+    w_->TheSimulation();
+    QCOMPARE(List()->ListCount(), 5);
+    AtGeneration(6, [this] { QTest::keyClick(w_->windowHandle(), Qt::Key_Q, Qt::ControlModifier); });
+    w_->TheSimulation();
+    QCOMPARE(List()->ListCount(), 7);
+    testing::Settle();
+    QVERIFY(testing::MainWindows().empty());
+  }
+
+  // The chord pressed while the event loop runs at a yield point of a long run.
+  void commandPeriodFromTheEventLoop() {
+    PrepareLongRun();
+    testing::LoopGuard guard;
+    QTimer::singleShot(0, w_, [this] { QTest::keyClick(w_, Qt::Key_Period, Qt::ControlModifier); });
+    w_->TheSimulation();
+    QVERIFY(!guard.Fired());
+    QVERIFY(List()->ListCount() < 100001);
+  }
+
+  // A chord left over from one run does not stop the next.
+  void aRunForgetsTheKeysOfTheLastOne() {
+    AtGeneration(3, [this] { QTest::keyClick(w_, Qt::Key_Period, Qt::ControlModifier); });
+    w_->TheSimulation();
+    QCOMPARE(List()->ListCount(), 4);
+    Keyboard::SetPollHook(nullptr);
+    w_->TheSimulation();
+    QCOMPARE(List()->ListCount(), 501);
+  }
+
+  // File > Quit's shortcut during a run: the run stops after its generation,
+  // then the program quits and its event loop ends.
+  void quitShortcutDuringARun() {
+    PrepareLongRun();
+    QPointer<WindowFrA1vsG> window = w_;
+    int rows = 0;
+    QTimer::singleShot(0, w_, [window, &rows] {
+      QTimer::singleShot(0, window, [window] { QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier); });
+      window->TheSimulation();
+      rows = window->Find<CopyBox>("ListBoxData")->ListCount();
+      QVERIFY(window->isVisible());  // nothing closes under the run
+    });
+    testing::LoopGuard guard;
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!guard.Fired());
+    QVERIFY(rows > 1 && rows < 100001);
+    QVERIFY(testing::MainWindows().empty());
+  }
+
+  // File > Quit chosen during a run, and any other command refused meanwhile.
+  void quitItemDuringARun() {
+    AtGeneration(5, [this] {
+      QVERIFY(!TheApp()->DispatchMenu(w_, "FileNew"));
+      QVERIFY(TheApp()->DispatchMenu(w_, "FileQuit"));
+    });
+    w_->TheSimulation();
+    QCOMPARE(List()->ListCount(), 6);
+    QCOMPARE(testing::MainWindows().size(), size_t(1));
+    testing::Settle();
+    QVERIFY(testing::MainWindows().empty());
+  }
+
+  // The same for a quit that the system asks for.
+  void systemQuitDuringARun() {
+    PrepareLongRun();
+    TheApp()->DispatchMenu(w_, "FileNew");
+    QPointer<WindowFrA1vsG> window = w_;
+    int rows = 0;
+    size_t openDuringRun = 0;
+    QTimer::singleShot(0, w_, [window, &rows, &openDuringRun] {
+      QTimer::singleShot(0, [] { QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit)); });
+      window->TheSimulation();
+      openDuringRun = testing::MainWindows().size();
+      rows = window->Find<CopyBox>("ListBoxData")->ListCount();
+    });
+    testing::LoopGuard guard;
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!guard.Fired());
+    QCOMPARE(openDuringRun, size_t(2));
+    QVERIFY(rows > 1 && rows < 100001);
+    QVERIFY(testing::MainWindows().empty());
+  }
+};
+
+QTEST_MAIN(TestStopKeys)
+#include "test_stop_keys.moc"

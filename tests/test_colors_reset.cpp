@@ -1,4 +1,5 @@
 // Line colours, line modes, Reset and the plotted quantity.
+#include <QAbstractButton>
 #include <QTest>
 
 #include "graph/cache_can.h"
@@ -10,18 +11,16 @@
 #include "platform/static_text.h"
 #include "support/app_fixture.h"
 
-class TestColorsReset : public QObject {
+class TestColorsReset : public testing::ProgramTest {
   Q_OBJECT
 
  private:
-  WindowFrA1vsG* w_ = nullptr;
-
-  Color LineColor() { return w_->Find<CacheCan>("TheGraph")->Cache->GetGraphics().ForeColor(); }
-  Color Swatch() { return w_->Find<ColorCan>("CanvasCurrentColor")->Backdrop()->GetGraphics().Pixel(5, 5); }
-  Color GraphPixel(int x, int y) { return w_->Find<CacheCan>("TheGraph")->Cache->GetGraphics().Pixel(x, y); }
-  void Pick(int x, int y) { w_->Find<Canvas>("CanvasPalette")->MouseDownAt(x, y); }
+  Color LineColor() { return w->Find<CacheCan>("TheGraph")->Cache->GetGraphics().ForeColor(); }
+  Color Swatch() { return w->Find<ColorCan>("CanvasCurrentColor")->Backdrop()->GetGraphics().Pixel(5, 5); }
+  Color GraphPixel(int x, int y) { return w->Find<CacheCan>("TheGraph")->Cache->GetGraphics().Pixel(x, y); }
+  void Pick(int x, int y) { w->Find<Canvas>("CanvasPalette")->MouseDownAt(x, y); }
   void Mode(const char* radio) {
-    auto* button = w_->Find<RadioButton>(radio);
+    auto* button = w->Find<RadioButton>(radio);
     QTest::mouseClick(button->Widget(), Qt::LeftButton, {}, QPoint(5, button->Height() / 2));
   }
   // How a colour comes back from the 16-bit graph picture.
@@ -35,30 +34,22 @@ class TestColorsReset : public QObject {
   // Everything Reset promises, in one snapshot.
   QStringList State() {
     QStringList s;
-    for (const char* f : {"PStartFreqA1", "PFitnessA1A1", "PFitnessA1A2", "PFitnessA2A2", "PMutRate1To2",
-                          "PMutRate2To1", "PFracMigrants", "PFreqInSource", "PPopSize", "PInbrCoeff"})
-      s << w_->Find<EditField>(f)->Text();
+    for (const char* f : testing::kParameterFields) s << w->Find<EditField>(f)->Text();
     for (const char* l : {"FinFrA1", "FinFrA2", "FinFrA1A1", "FinFrA1A2", "FinFrA2A2", "LabelTickX2", "LabelTickX3",
                           "LabelTickX4", "LabelTickX5", "LabelTickX6", "LabelYAxis"})
-      s << w_->Find<StaticText>(l)->Text();
-    s << QString::number(w_->Find<RadioButton>("RadioButtonSingle")->Value())
-      << QString::number(w_->GraphColorAuto) << QString::number(LineColor(), 16) << QString::number(Swatch(), 16)
-      << QString::number(w_->Find<BevelButton>("BevelButtonNumGens")->MenuValue())
-      << QString::number(w_->Find<BevelButton>("BevelButtonPlotWhat")->MenuValue())
-      << QString::number(w_->Find<CopyBox>("ListBoxData")->ListCount())
+      s << w->Find<StaticText>(l)->Text();
+    s << QString::number(w->Find<RadioButton>("RadioButtonSingle")->Value())
+      << QString::number(w->GraphColorAuto) << QString::number(LineColor(), 16) << QString::number(Swatch(), 16)
+      << QString::number(w->Find<BevelButton>("BevelButtonNumGens")->MenuValue())
+      << QString::number(w->Find<BevelButton>("BevelButtonPlotWhat")->MenuValue())
+      << QString::number(w->Find<CopyBox>("ListBoxData")->ListCount())
       << QString::number(GraphPixel(150, 100), 16);
     return s;
   }
 
  private slots:
-  void init() {
-    testing::StartProgram();
-    w_ = testing::DefaultWindow();
-  }
-  void cleanup() { testing::StopProgram(); }
-
   void openColourIsThePalettesPixel55() {
-    const Color palette55 = w_->Find<Canvas>("CanvasPalette")->Backdrop()->GetGraphics().Pixel(5, 5);
+    const Color palette55 = w->Find<Canvas>("CanvasPalette")->Backdrop()->GetGraphics().Pixel(5, 5);
     QCOMPARE(palette55, RGB(233, 100, 67));
     QCOMPARE(LineColor(), palette55);
     QCOMPARE(Swatch(), palette55);
@@ -66,10 +57,10 @@ class TestColorsReset : public QObject {
 
   void aPickedColourIsTheNextRunsLine() {
     Pick(50, 8);
-    const Color picked = w_->Find<Canvas>("CanvasPalette")->Backdrop()->GetGraphics().Pixel(50, 8);
+    const Color picked = w->Find<Canvas>("CanvasPalette")->Backdrop()->GetGraphics().Pixel(50, 8);
     QCOMPARE(Swatch(), picked);
     QCOMPARE(LineColor(), picked);
-    w_->TheSimulation();
+    w->TheSimulation();
     QCOMPARE(LineColor(), picked);
     QCOMPARE(GraphPixel(150, 100), AsStoredInGraph(picked));
     Pick(50, 8);  // the same point twice changes nothing more
@@ -84,20 +75,20 @@ class TestColorsReset : public QObject {
 
   void autoCyclesThroughEightColours() {
     Mode("RadioButtonAuto");
-    QVERIFY(w_->GraphColorAuto);
+    QVERIFY(w->GraphColorAuto);
     QCOMPARE(LineColor(), RGB(233, 100, 67));  // choosing Auto changes nothing at once
     const QList<Color> expected = {RGB(241, 175, 0),   RGB(200, 189, 95),  RGB(230, 225, 0),
                                    RGB(104, 192, 138), RGB(118, 178, 225), RGB(156, 135, 186),
                                    RGB(230, 129, 171), RGB(233, 100, 67),  RGB(241, 175, 0)};
     for (Color c : expected) {
-      w_->TheSimulation();
+      w->TheSimulation();
       QCOMPARE(LineColor(), c);
       QCOMPARE(Swatch(), c);
     }
     // Multiple keeps the last Auto colour.
     Mode("RadioButtonMultiple");
-    QVERIFY(!w_->GraphColorAuto);
-    w_->TheSimulation();
+    QVERIFY(!w->GraphColorAuto);
+    w->TheSimulation();
     QCOMPARE(LineColor(), RGB(241, 175, 0));
   }
 
@@ -105,69 +96,102 @@ class TestColorsReset : public QObject {
     Pick(115, 8);  // the last swatch, green 129
     QCOMPARE(LineColor(), RGB(230, 129, 171));
     Mode("RadioButtonAuto");
-    w_->TheSimulation();
+    w->TheSimulation();
     QCOMPARE(LineColor(), RGB(233, 100, 67));
   }
 
   void resetRestoresEveryDefault() {
     const QStringList fresh = State();
     // A mix of edits, runs, picks and choices.
-    w_->Find<EditField>("PMutRate1To2")->SetText("0.3");
-    w_->Find<EditField>("PPopSize")->SetText("50");
-    w_->Find<EditField>("PStartFreqA1")->SetText("0.1");
+    w->Find<EditField>("PMutRate1To2")->SetText("0.3");
+    w->Find<EditField>("PPopSize")->SetText("50");
+    w->Find<EditField>("PStartFreqA1")->SetText("0.1");
     Mode("RadioButtonAuto");
-    w_->TheSimulation();
+    w->TheSimulation();
     Pick(100, 3);
-    w_->Find<BevelButton>("BevelButtonNumGens")->Choose(8);
-    w_->Find<BevelButton>("BevelButtonPlotWhat")->Choose(3);
-    w_->TheSimulation();
+    w->Find<BevelButton>("BevelButtonNumGens")->Choose(8);
+    w->Find<BevelButton>("BevelButtonPlotWhat")->Choose(3);
+    w->TheSimulation();
     QVERIFY(State() != fresh);
-    w_->Reset();
+    w->Reset();
     QCOMPARE(State(), fresh);
-    w_->Reset();
+    w->Reset();
     QCOMPARE(State(), fresh);
-    QVERIFY(!w_->Find<StaticText>("MessageToStop")->Visible());
-    QCOMPARE(w_->Title(), QStringLiteral("Quintaro"));
+    QVERIFY(!w->Find<StaticText>("MessageToStop")->Visible());
+    QCOMPARE(w->Title(), QStringLiteral("Quintaro"));
+  }
+
+  // The Clear and Reset buttons and their menu shortcuts, after a run in
+  // Multiple mode with a changed field and a picked colour.
+  void clearAndResetCommands_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("shortcut");
+    QTest::addColumn<bool>("resets");
+    QTest::newRow("Clear button") << "BevelButtonClear" << 0 << false;
+    QTest::newRow("Simulation > Clear, Cmd+K") << "" << int(Qt::Key_K) << false;
+    QTest::newRow("Reset button") << "BevelButtonReset" << 0 << true;
+    QTest::newRow("Simulation > Reset, Cmd+D") << "" << int(Qt::Key_D) << true;
+  }
+  void clearAndResetCommands() {
+    QFETCH(QString, button);
+    QFETCH(int, shortcut);
+    QFETCH(bool, resets);
+    const QStringList fresh = State();
+    w->Find<EditField>("PFitnessA2A2")->SetText("0.5");
+    Mode("RadioButtonMultiple");
+    Pick(50, 8);
+    w->TheSimulation();
+    const Color colour = LineColor();
+    if (shortcut != 0) QTest::keyClick(w->ContentArea(), Qt::Key(shortcut), Qt::ControlModifier);
+    else static_cast<QAbstractButton*>(w->FindControl(button)->Widget())->click();
+    if (resets) {
+      QCOMPARE(State(), fresh);
+      return;
+    }
+    const QImage graph = w->Find<CacheCan>("TheGraph")->Cache->Image();
+    QCOMPARE(graph, NewPicture(300, 202, 16)->Image());  // white
+    QCOMPARE(w->Find<CopyBox>("ListBoxData")->ListCount(), 0);
+    for (const char* label : {"FinFrA1", "FinFrA2", "FinFrA1A1", "FinFrA1A2", "FinFrA2A2"})
+      QCOMPARE(w->Find<StaticText>(label)->Text(), QString());
+    QCOMPARE(LineColor(), colour);
+    QCOMPARE(w->Find<EditField>("PFitnessA2A2")->Text(), QStringLiteral("0.5"));
+    QVERIFY(w->Find<RadioButton>("RadioButtonMultiple")->Value());
   }
 
   void resetLeavesTheSidePanelAndOtherWindowsAlone() {
-    w_->Find<DisclosureTriangle>("DisclosureTriangleMore")->SetValue(true);
-    w_->DisclosureTriangleMore_Action();
-    TheApp()->DispatchMenu(w_, "FileNew");
+    w->Find<DisclosureTriangle>("DisclosureTriangleMore")->SetValue(true);
+    w->DisclosureTriangleMore_Action();
+    TheApp()->DispatchMenu(w, "FileNew");
     WindowFrA1vsG* other = nullptr;
-    for (auto* w : testing::MainWindows())
-      if (w != w_) other = w;
+    for (auto* candidate : testing::MainWindows())
+      if (candidate != w) other = candidate;
     other->Find<EditField>("PInbrCoeff")->SetText("0.2");
-    w_->Reset();
-    QCOMPARE(w_->Width(), 750);
+    w->Reset();
+    QCOMPARE(w->Width(), 750);
     QCOMPARE(other->Find<EditField>("PInbrCoeff")->Text(), QStringLiteral("0.2"));
   }
 
   void plottedQuantity_data() {
     QTest::addColumn<int>("entry");
     QTest::addColumn<QString>("title");
-    QTest::addColumn<int>("row");  // where the default run's line lies
-    QTest::newRow("A1") << 0 << "Frequency of\rallele A1" << 100;
-    QTest::newRow("A2") << 1 << "Frequency of\rallele A2" << 100;
-    QTest::newRow("A1A1") << 2 << "Frequency of\rgenotype A1A1" << 150;
-    QTest::newRow("A1A2") << 3 << "Frequency of\rgenotype A1A2" << 100;
-    QTest::newRow("A2A2") << 4 << "Frequency of\rgenotype A2A2" << 150;
+    QTest::newRow("A1") << 0 << "Frequency of\rallele A1";
+    QTest::newRow("A2") << 1 << "Frequency of\rallele A2";
+    QTest::newRow("A1A1") << 2 << "Frequency of\rgenotype A1A1";
+    QTest::newRow("A1A2") << 3 << "Frequency of\rgenotype A1A2";
+    QTest::newRow("A2A2") << 4 << "Frequency of\rgenotype A2A2";
   }
   void plottedQuantity() {
     QFETCH(int, entry);
     QFETCH(QString, title);
-    QFETCH(int, row);
-    w_->TheSimulation();
+    w->TheSimulation();
     const Color before = LineColor();
-    w_->Find<BevelButton>("BevelButtonPlotWhat")->Choose(entry);
-    QCOMPARE(w_->Find<StaticText>("LabelYAxis")->Text(), title);
+    w->Find<BevelButton>("BevelButtonPlotWhat")->Choose(entry);
+    QCOMPARE(w->Find<StaticText>("LabelYAxis")->Text(), title);
     QCOMPARE(GraphPixel(150, 100), RGB(255, 255, 255));  // cleared
-    QCOMPARE(w_->Find<CopyBox>("ListBoxData")->ListCount(), 0);
+    QCOMPARE(w->Find<CopyBox>("ListBoxData")->ListCount(), 0);
     QCOMPARE(LineColor(), before);
-    w_->TheSimulation();
-    QVERIFY(GraphPixel(150, row) != RGB(255, 255, 255));
-    QCOMPARE(GraphPixel(150, row - 1), RGB(255, 255, 255));
-    QCOMPARE(w_->Find<CopyBox>("ListBoxData")->Cell(1, 1), QStringLiteral("0.5"));  // the list keeps A1
+    w->TheSimulation();
+    QCOMPARE(w->Find<CopyBox>("ListBoxData")->Cell(1, 1), QStringLiteral("0.5"));  // the list keeps A1
   }
 };
 

@@ -44,25 +44,19 @@ QString Line(CopyBox* list, int row) { return list->Cell(row, 0) + QChar(9) + li
 
 }  // namespace
 
-class TestCopy : public QObject {
+class TestCopy : public testing::ProgramTest {
   Q_OBJECT
 
-  WindowFrA1vsG* w = nullptr;
 
  private slots:
-  void init() {
-    testing::StartProgram();
-    w = testing::DefaultWindow();
-  }
-  void cleanup() { testing::StopProgram(); }
 
-  void RowZeroIsTheTypedText_data() {
+  void rowZeroIsTheTypedText_data() {
     QTest::addColumn<QString>("typed");
     QTest::newRow("trailing zero") << QStringLiteral("0.50");
     QTest::newRow("integer") << QStringLiteral("1");
     QTest::newRow("exponent") << QStringLiteral("2.5e-1");
   }
-  void RowZeroIsTheTypedText() {
+  void rowZeroIsTheTypedText() {
     QFETCH(QString, typed);
     Run(w, typed);
     List(w)->SetSelected(0, true);
@@ -70,7 +64,7 @@ class TestCopy : public QObject {
   }
 
   // A selection with gaps copies as many rows as are selected, from the first one on.
-  void CopiesTheBlockFromTheFirstSelectedRow_data() {
+  void copiesTheBlockFromTheFirstSelectedRow_data() {
     QTest::addColumn<QList<int>>("selected");
     QTest::addColumn<QList<int>>("copied");
     QTest::newRow("one row") << QList<int>{7} << QList<int>{7};
@@ -83,7 +77,7 @@ class TestCopy : public QObject {
     for (int r = 0; r <= 15; ++r) all << r;
     QTest::newRow("every row") << all << all;
   }
-  void CopiesTheBlockFromTheFirstSelectedRow() {
+  void copiesTheBlockFromTheFirstSelectedRow() {
     QFETCH(QList<int>, selected);
     QFETCH(QList<int>, copied);
     Run(w, QStringLiteral("0.3"));
@@ -100,7 +94,7 @@ class TestCopy : public QObject {
     for (int row = 0; row < list->ListCount(); ++row) QCOMPARE(list->Selected(row), selected.contains(row));
   }
 
-  void CopiesEveryRowOfTheLongestRun() {
+  void copiesEveryRowOfTheLongestRun() {
     Run(w, QStringLiteral("0.3"), 9);
     CopyBox* list = List(w);
     QCOMPARE(list->ListCount(), 100001);
@@ -118,7 +112,7 @@ class TestCopy : public QObject {
     for (int row : {0, 1, 50000, 100000}) QCOMPARE(lines[row] + QChar(13), Line(list, row));
   }
 
-  void EachWindowCopiesItsOwnRows() {
+  void eachWindowCopiesItsOwnRows() {
     TheApp()->_FileNew_Action();
     const std::vector<WindowFrA1vsG*> windows = testing::MainWindows();
     QCOMPARE(windows.size(), std::size_t(2));
@@ -136,7 +130,7 @@ class TestCopy : public QObject {
   }
 
   // Emptying the list takes the selection with it, and Copy goes off.
-  void CopyIsOffWithoutASelectedRow_data() {
+  void copyIsOffWithoutASelectedRow_data() {
     QTest::addColumn<QString>("action");
     QTest::newRow("nothing selected") << QStringLiteral("none");
     QTest::newRow("Clear") << QStringLiteral("clear");
@@ -145,7 +139,7 @@ class TestCopy : public QObject {
     QTest::newRow("plotted quantity") << QStringLiteral("plotted");
     QTest::newRow("next run") << QStringLiteral("run");
   }
-  void CopyIsOffWithoutASelectedRow() {
+  void copyIsOffWithoutASelectedRow() {
     QFETCH(QString, action);
     QVERIFY(!CopyEnabled(w));  // a new window's list is empty
     Run(w, QStringLiteral("0.5"));

@@ -64,17 +64,12 @@ bool ManualCommandEnabled() {
 constexpr int kShortPeriod = 50;
 }  // namespace
 
-class TestInfoWindows : public QObject {
+class TestInfoWindows : public testing::ProgramTest {
   Q_OBJECT
 
  private slots:
-  void init() { testing::StartProgram(); }
-  void cleanup() {
-    SetShowURLRecorder(nullptr);
-    testing::StopProgram();
-  }
 
-  void StartUpShowsSplash() {
+  void startUpShowsSplash() {
     App* app = TheApp();
     QCOMPARE(app->NumQuintaroWindows, 1);
     QCOMPARE(app->NumQuintaroWindowsOpened, 0);
@@ -97,7 +92,7 @@ class TestInfoWindows : public QObject {
   // The window manager shows no title for the splash: Qt would fill an empty
   // title bar with the application's name, so the splash has none; titled
   // windows keep theirs.
-  void SplashShowsNoTitle() {
+  void splashShowsNoTitle() {
     WindowSplash* splash = TheOpenWindow<WindowSplash>();
     QVERIFY(splash && splash->windowHandle());
     QCOMPARE(splash->windowTitle(), QString());
@@ -111,7 +106,7 @@ class TestInfoWindows : public QObject {
     }
   }
 
-  void SplashClosesByItsTimer() {
+  void splashClosesByItsTimer() {
     WindowSplash* splash = TheOpenWindow<WindowSplash>();
     QVERIFY(splash);
     splash->Find<Timer>(QStringLiteral("TimerClose"))->SetPeriod(kShortPeriod);
@@ -120,12 +115,12 @@ class TestInfoWindows : public QObject {
   }
 
   // However the splash goes, its timer goes with it and never acts later.
-  void SplashClosedEarlyStopsTimer_data() {
+  void splashClosedEarlyStopsTimer_data() {
     QTest::addColumn<bool>("byClick");
     QTest::newRow("click on background") << true;
     QTest::newRow("close box") << false;
   }
-  void SplashClosedEarlyStopsTimer() {
+  void splashClosedEarlyStopsTimer() {
     QFETCH(bool, byClick);
     WindowSplash* splash = TheOpenWindow<WindowSplash>();
     QVERIFY(splash);
@@ -142,7 +137,7 @@ class TestInfoWindows : public QObject {
     QCOMPARE(TheApp()->NumQuintaroWindows, 1);
   }
 
-  void ManualOpensAtIntroductionAndDisablesCommand() {
+  void manualOpensAtIntroductionAndDisablesCommand() {
     QVERIFY(ManualCommandEnabled());
     WindowManual* manual = OpenManual();
     QVERIFY(manual);
@@ -160,7 +155,7 @@ class TestInfoWindows : public QObject {
       if (control->Name().startsWith(QLatin1Char('z'))) QVERIFY(control->Top() >= manual->Height());
   }
 
-  void ManualShowsChosenTopic_data() {
+  void manualShowsChosenTopic_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("holder");
     QTest::addColumn<bool>("scrolls");  // longer than the text area
@@ -171,7 +166,7 @@ class TestInfoWindows : public QObject {
     QTest::newRow("no selection") << -1 << "zIntro" << false;
     QTest::newRow("beyond the list") << 12 << "zIntro" << false;
   }
-  void ManualShowsChosenTopic() {
+  void manualShowsChosenTopic() {
     QFETCH(int, index);
     QFETCH(QString, holder);
     QFETCH(bool, scrolls);
@@ -191,7 +186,7 @@ class TestInfoWindows : public QObject {
     QTRY_COMPARE(area->verticalScrollBar()->maximum() > 0, scrolls);
   }
 
-  void ManualOkClosesAndNextStartsAfresh() {
+  void manualOkClosesAndNextStartsAfresh() {
     WindowManual* manual = OpenManual();
     QVERIFY(manual);
     manual->Find<PopupMenu>(QStringLiteral("PopupMenuTopics"))->SetListIndex(8);
@@ -208,7 +203,7 @@ class TestInfoWindows : public QObject {
     QVERIFY(!ManualCommandEnabled());
   }
 
-  void ManualTextCannotBeEdited() {
+  void manualTextCannotBeEdited() {
     WindowManual* manual = OpenManual();
     QVERIFY(manual);
     auto* help = manual->Find<EditField>(QStringLiteral("HelpText"));
@@ -225,14 +220,14 @@ class TestInfoWindows : public QObject {
   }
 
   // Every caption of the splash and About windows is shown whole inside its rectangle.
-  void CaptionsFitTheirRectangles_data() {
+  void captionsFitTheirRectangles_data() {
     QTest::addColumn<bool>("about");
     QTest::addColumn<QString>("label");
     for (const char* name : {"LabelTitle", "StaticText2", "StaticText1"}) QTest::newRow(name) << false << name;
     for (const char* name : {"StaticTextAboutBlurb", "LabelTitle", "LabelWebAddress"})
       QTest::newRow(qPrintable(QStringLiteral("About ") + name)) << true << name;
   }
-  void CaptionsFitTheirRectangles() {
+  void captionsFitTheirRectangles() {
     QFETCH(bool, about);
     QFETCH(QString, label);
     Window* window = about ? static_cast<Window*>(OpenAbout()) : TheOpenWindow<WindowSplash>();
@@ -248,7 +243,7 @@ class TestInfoWindows : public QObject {
              qPrintable(QStringLiteral("%1 x %2").arg(needed.width()).arg(needed.height())));
   }
 
-  void AboutAskedTwiceIsOneWindow() {
+  void aboutAskedTwiceIsOneWindow() {
     WindowAbout* first = OpenAbout();
     QVERIFY(first);
     WindowAbout* second = OpenAbout();
@@ -258,13 +253,13 @@ class TestInfoWindows : public QObject {
     QCOMPARE(first->Find<Canvas>(QStringLiteral("CanvasVHCover"))->Backdrop(), VHCover());
   }
 
-  void AboutGoThereClosesFirstThenOpensAddress() {
+  void aboutGoThereClosesFirstThenOpensAddress() {
     QPointer<WindowAbout> about = OpenAbout();
     QVERIFY(about);
     const QString shown = about->Find<StaticText>(QStringLiteral("LabelWebAddress"))->Text();
     QStringList opened;
     bool closedBeforeOpening = false;
-    SetShowURLRecorder([&](const QString& address) {
+    const ShowURLRecorderScope recorder([&](const QString& address) {
       opened << address;
       closedBeforeOpening = about.isNull() || !about->IsOpen();
     });
@@ -276,15 +271,15 @@ class TestInfoWindows : public QObject {
 
   // OK and a click on the background close the window and open nothing;
   // the next About is a new window with its cover.
-  void AboutClosesWithoutOpening_data() {
+  void aboutClosesWithoutOpening_data() {
     QTest::addColumn<bool>("byClick");
     QTest::newRow("OK") << false;
     QTest::newRow("click on background") << true;
   }
-  void AboutClosesWithoutOpening() {
+  void aboutClosesWithoutOpening() {
     QFETCH(bool, byClick);
     QStringList opened;
-    SetShowURLRecorder([&](const QString& address) { opened << address; });
+    const ShowURLRecorderScope recorder([&](const QString& address) { opened << address; });
     WindowAbout* about = OpenAbout();
     QVERIFY(about);
     if (byClick) ClickBackground(about);

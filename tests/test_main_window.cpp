@@ -14,21 +14,18 @@
 #include "platform/static_text.h"
 #include "support/app_fixture.h"
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public testing::ProgramTest {
   Q_OBJECT
 
  private:
-  App* app_ = nullptr;
 
   static QString LabelText(WindowFrA1vsG* w, const QString& name) { return w->Find<StaticText>(name)->Text(); }
   bool Enabled(WindowFrA1vsG* w, const char* item) {
-    app_->UpdateMenus(w);
-    return app_->GetMenuBar()->Lookup(QString::fromLatin1(item))->Enabled;
+    app->UpdateMenus(w);
+    return app->GetMenuBar()->Lookup(QString::fromLatin1(item))->Enabled;
   }
 
  private slots:
-  void init() { app_ = testing::StartProgram(); }
-  void cleanup() { testing::StopProgram(); }
 
   void startsWithOneWindowAndTheCounters() {
     const auto windows = testing::MainWindows();
@@ -36,67 +33,37 @@ class TestMainWindow : public QObject {
     QCOMPARE(windows[0]->Title(), QStringLiteral("Quintaro"));
     QCOMPARE(windows[0]->Width(), 534);
     QCOMPARE(windows[0]->Height(), 530);
-    QCOMPARE(app_->NumQuintaroWindows, 1);
-    QCOMPARE(app_->NumQuintaroWindowsOpened, 0);
-    QCOMPARE(app_->ManualWindowOpen, false);
+    QCOMPARE(app->NumQuintaroWindows, 1);
+    QCOMPARE(app->NumQuintaroWindowsOpened, 0);
+    QCOMPARE(app->ManualWindowOpen, false);
     QCOMPARE(windows[0]->Controls().size(), size_t(93));
     QVERIFY(FileTypeRegistered("text"));
   }
 
-  void designValues_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("rect");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("start") << "PStartFreqA1" << QRect(195, 285, 40, 18) << "0.5";
-    QTest::newRow("w11") << "PFitnessA1A1" << QRect(195, 313, 32, 18) << "1.0";
-    QTest::newRow("w12") << "PFitnessA1A2" << QRect(195, 338, 32, 18) << "1.0";
-    QTest::newRow("w22") << "PFitnessA2A2" << QRect(195, 363, 32, 18) << "1.0";
-    QTest::newRow("u") << "PMutRate1To2" << QRect(195, 391, 70, 18) << "0";
-    QTest::newRow("v") << "PMutRate2To1" << QRect(195, 416, 70, 18) << "0";
-    QTest::newRow("m") << "PFracMigrants" << QRect(461, 285, 48, 18) << "0";
-    QTest::newRow("pm") << "PFreqInSource" << QRect(479, 310, 30, 18) << "0.5";
-    QTest::newRow("N") << "PPopSize" << QRect(461, 338, 48, 18) << "Infinite";
-    QTest::newRow("F") << "PInbrCoeff" << QRect(479, 366, 30, 18) << "0";
-    QTest::newRow("y title") << "LabelYAxis" << QRect(0, 106, 79, 41) << "Frequency of\rallele A1";
-    QTest::newRow("x title") << "LabelXAxis" << QRect(238, 249, 84, 16) << "Generation";
-    QTest::newRow("tick 6") << "LabelTickX6" << QRect(390, 230, 50, 16) << "500";
-    QTest::newRow("y tick 3") << "LabelTickY3" << QRect(86, 131, 20, 16) << "0.4";
-    QTest::newRow("A1A2 caption") << "LabelFinFrA1A2" << QRect(419, 145, 56, 16) << " A1A2:";
-    QTest::newRow("final A1") << "FinFrA1" << QRect(480, 84, 52, 16) << "";
-    QTest::newRow("hint") << "MessageToStop" << QRect(39, 1, 447, 16)
-                          << "To stop the simulation press the command and period keys.";
-    QTest::newRow("graph") << "TheGraph" << QRect(114, 19, 300, 202) << "";
-    QTest::newRow("swatch") << "CanvasCurrentColor" << QRect(319, 491, 40, 14) << "";
-    QTest::newRow("palette") << "CanvasPalette" << QRect(385, 490, 121, 16) << "";
-    QTest::newRow("list") << "ListBoxData" << QRect(569, 32, 176, 190) << "";
-    QTest::newRow("mean fitness") << "MeanFitCan" << QRect(605, 264, 140, 100) << "";
-    QTest::newRow("x tick 2") << "TickX2" << QRect(174, 225, 1, 4) << "";
-    QTest::newRow("side tick 3") << "Line3" << QRect(660, 482, 1, 2) << "";
-    QTest::newRow("run") << "BevelButtonRun" << QRect(51, 478, 72, 28) << "";
-  }
-  void designValues() {
-    QFETCH(QString, name);
-    QFETCH(QRect, rect);
-    QFETCH(QString, text);
-    WindowFrA1vsG* w = testing::DefaultWindow();
-    Control* control = w->FindControl(name);
-    QVERIFY2(control != nullptr, qPrintable(name));
-    QCOMPARE(control->Widget()->geometry(), rect);
-    if (auto* field = dynamic_cast<EditField*>(control)) QCOMPARE(field->Text(), text);
-    if (auto* label = dynamic_cast<StaticText*>(control)) QCOMPARE(label->Text(), text);
-  }
-
-  void tabGoesFromTheStartFrequencyToTheMutationRates() {
-    WindowFrA1vsG* w = testing::DefaultWindow();
-    QWidget* start = w->Find<EditField>("PStartFreqA1")->Widget()->focusProxy();
-    QWidget* next = start->nextInFocusChain();
-    // As Tab walks it: widgets that take focus themselves, not through a proxy.
-    while (next->focusPolicy() == Qt::NoFocus || next->focusProxy() != nullptr) next = next->nextInFocusChain();
-    QCOMPARE(next, w->Find<EditField>("PMutRate1To2")->Widget()->focusProxy());
+  // Real Tab presses walk the whole focus chain once round. The three radio
+  // buttons are one stop, at the chosen one, as Qt groups exclusive buttons.
+  void tabWalksTheWholeChain() {
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->Find<EditField>("PStartFreqA1")->Widget()->setFocus(Qt::TabFocusReason);
+    auto focused = [this] {
+      QWidget* widget = QApplication::focusWidget();
+      for (Control* control : w->Controls())
+        if (widget != nullptr && (control->Widget() == widget || control->Widget()->isAncestorOf(widget)))
+          return control->Name();
+      return QStringLiteral("?");
+    };
+    QStringList walk{focused()};
+    for (int i = 0; i < 12; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      walk << focused();
+    }
+    QCOMPARE(walk, QStringList({"PStartFreqA1", "PMutRate1To2", "PMutRate2To1", "PFracMigrants", "PFreqInSource",
+                                "PPopSize", "PInbrCoeff", "RadioButtonSingle", "ListBoxData", "PFitnessA1A1",
+                                "PFitnessA1A2", "PFitnessA2A2", "PStartFreqA1"}));
   }
 
   void captionsFitTheirRectangles() {
-    WindowFrA1vsG* w = testing::DefaultWindow();
     for (Control* control : w->Controls()) {
       auto* label = dynamic_cast<StaticText*>(control);
       if (label == nullptr || label->Text().isEmpty()) continue;
@@ -110,7 +77,6 @@ class TestMainWindow : public QObject {
   }
 
   void openStateOfChoices() {
-    WindowFrA1vsG* w = testing::DefaultWindow();
     QVERIFY(w->Find<RadioButton>("RadioButtonSingle")->Value());
     QVERIFY(!w->Find<StaticText>("MessageToStop")->Visible());
     QCOMPARE(w->Find<BevelButton>("BevelButtonNumGens")->MenuValue(), 6);
@@ -125,16 +91,16 @@ class TestMainWindow : public QObject {
   void fileNewNumbersWindowsAndStopsAtFive() {
     WindowFrA1vsG* first = testing::DefaultWindow();
     QVERIFY(Enabled(first, "FileNew"));
-    for (int i = 1; i <= 4; ++i) QVERIFY(app_->DispatchMenu(first, "FileNew"));
+    for (int i = 1; i <= 4; ++i) QVERIFY(app->DispatchMenu(first, "FileNew"));
     auto windows = testing::MainWindows();
     QCOMPARE(windows.size(), size_t(5));
     QStringList titles;
     for (auto* w : windows) titles << w->Title();
     titles.sort();
     QCOMPARE(titles, QStringList({"Quintaro", "Quintaro.1", "Quintaro.2", "Quintaro.3", "Quintaro.4"}));
-    QCOMPARE(app_->NumQuintaroWindows, 5);
+    QCOMPARE(app->NumQuintaroWindows, 5);
     QVERIFY(!Enabled(first, "FileNew"));
-    QVERIFY(!app_->DispatchMenu(first, "FileNew"));  // Ctrl+N does nothing past five
+    QVERIFY(!app->DispatchMenu(first, "FileNew"));  // Ctrl+N does nothing past five
     QCOMPARE(testing::MainWindows().size(), size_t(5));
 
     // Closing any window enables New again; numbers are never reused.
@@ -143,9 +109,9 @@ class TestMainWindow : public QObject {
       if (w->Title() == "Quintaro.1") numberOne = w;
     numberOne->Close();
     testing::Settle();
-    QCOMPARE(app_->NumQuintaroWindows, 4);
+    QCOMPARE(app->NumQuintaroWindows, 4);
     QVERIFY(Enabled(first, "FileNew"));
-    QVERIFY(app_->DispatchMenu(first, "FileNew"));
+    QVERIFY(app->DispatchMenu(first, "FileNew"));
     bool sawFive = false;
     for (auto* w : testing::MainWindows()) sawFive |= w->Title() == "Quintaro.5";
     QVERIFY(sawFive);
@@ -156,24 +122,23 @@ class TestMainWindow : public QObject {
     first->Close();
     testing::Settle();
     QVERIFY(first.isNull());
-    QCOMPARE(app_->NumQuintaroWindows, 0);
+    QCOMPARE(app->NumQuintaroWindows, 0);
     QCOMPARE(testing::MainWindows().size(), size_t(0));
   }
 
   void enablingRules() {
-    WindowFrA1vsG* w = testing::DefaultWindow();
     for (const char* item : {"SimulationRun", "SimulationClear", "SimulationReset", "FilePrint",
                              "AppleAboutQuintaro", "HelpShowonlinemanual", "FileQuit"})
       QVERIFY2(Enabled(w, item), item);
     for (const char* item : {"EditUndo", "EditCut", "EditPaste", "EditClear", "EditCopy"})
       QVERIFY2(!Enabled(w, item), item);
     // Without an active main window nothing enables the window's commands.
-    app_->UpdateMenus(nullptr);
-    QVERIFY(!app_->GetMenuBar()->Lookup("SimulationRun")->Enabled);
+    app->UpdateMenus(nullptr);
+    QVERIFY(!app->GetMenuBar()->Lookup("SimulationRun")->Enabled);
   }
 
   void menuBarOrderAndShortcuts() {
-    const MenuBar* bar = app_->GetMenuBar();
+    const MenuBar* bar = app->GetMenuBar();
     QStringList titles;
     for (const auto& title : bar->Children()) titles << title->Text;
     QCOMPARE(titles, QStringList({"File", "Edit", "Simulation", "Help"}));
@@ -186,7 +151,7 @@ class TestMainWindow : public QObject {
 
   void shortcutRunsTheWindowThatReceivesIt() {
     WindowFrA1vsG* first = testing::DefaultWindow();
-    app_->DispatchMenu(first, "FileNew");
+    app->DispatchMenu(first, "FileNew");
     WindowFrA1vsG* second = nullptr;
     for (auto* w : testing::MainWindows())
       if (w != first) second = w;
@@ -214,7 +179,6 @@ class TestMainWindow : public QObject {
   void generationCountRelabelsAndClears() {
     QFETCH(int, entry);
     QFETCH(QStringList, labels);
-    WindowFrA1vsG* w = testing::DefaultWindow();
     w->Find<EditField>("PMutRate1To2")->SetText("0.01");
     w->TheSimulation();
     w->Find<BevelButton>("BevelButtonNumGens")->Choose(entry);

@@ -72,7 +72,6 @@ class TestModel : public QObject {
   void selectionFromOneHalfIsExactlyFourSevenths();
   void sameBitsAsTheWrittenOutRecurrence_data();
   void sameBitsAsTheWrittenOutRecurrence();
-  void fifteenGenerationsOfSelection();
   void roundedFinalFrequencies_data();
   void roundedFinalFrequencies();
   void genotypeFrequencies_data();
@@ -87,7 +86,6 @@ class TestModel : public QObject {
   void runLength();
   void plottedValue_data();
   void plottedValue();
-  void autoColorsCycleThroughEight();
   void nextAutoColorKeysOnGreen_data();
   void nextAutoColorKeysOnGreen();
   void driftDrawsOncePerWholeCopy_data();
@@ -172,21 +170,6 @@ void TestModel::sameBitsAsTheWrittenOutRecurrence() {
     VERIFY_EXACT(ChangeInOneGeneration(p, params), next - p);
     p = next;
   }
-}
-
-void TestModel::fifteenGenerationsOfSelection() {
-  const ModelParams k = Selection(1, 1, 0.5);
-  DrawGenerator rng(1);
-  double p = 0.5;
-  for (int generation = 0; generation < RunLengthFor(0).generations; ++generation)
-    p = NextGeneration(p, k, true, 0.0, rng, [] { YieldPoint(); });
-  VERIFY_NEAR(p, 0.881094, 5e-7);
-  const FinalFrequencies f = RoundedFinalFrequencies(p, k.F);
-  QCOMPARE(Str(f.A1), QStringLiteral("0.88109"));
-  QCOMPARE(Str(f.A2), QStringLiteral("0.11891"));
-  QCOMPARE(Str(f.A1A1), QStringLiteral("0.77633"));
-  QCOMPARE(Str(f.A1A2), QStringLiteral("0.20953"));
-  QCOMPARE(Str(f.A2A2), QStringLiteral("0.01414"));
 }
 
 void TestModel::roundedFinalFrequencies_data() {
@@ -347,17 +330,6 @@ void TestModel::plottedValue() {
   QFETCH(int, entry);
   QFETCH(double, value);
   VERIFY_NEAR(PlottedValue(entry, 0.3, 0.2), value, 1e-15);
-}
-
-void TestModel::autoColorsCycleThroughEight() {
-  const Color expected[] = {RGB(241, 175, 0),    RGB(200, 189, 95),   RGB(230, 225, 0),
-                            RGB(104, 192, 138),  RGB(118, 178, 225),  RGB(156, 135, 186),
-                            RGB(230, 129, 171),  RGB(233, 100, 67)};
-  Color c = RGB(233, 100, 67);
-  for (const Color next : expected) {
-    c = NextAutoColor(c);
-    QCOMPARE(c, next);
-  }
 }
 
 void TestModel::nextAutoColorKeysOnGreen_data() {

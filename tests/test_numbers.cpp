@@ -68,7 +68,6 @@ class TestNumbers : public QObject {
   void chr();
   void rndStaysInUnitInterval();
   void seedRndRepeatsTheSequence();
-  void rndEngineDrivesStandardDistributions();
 };
 
 void TestNumbers::strOfDouble_data() {
@@ -170,14 +169,8 @@ void TestNumbers::valOfVeryLongText() {
 
 void TestNumbers::decimalCommaLocaleChangesNothing() {
   const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-  const char* const commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8"};
-  bool found = false;
-  for (const char* name : commaLocales)
-    if (std::setlocale(LC_NUMERIC, name) != nullptr) {
-      found = true;
-      break;
-    }
-  if (!found) QSKIP("no locale with a decimal comma is installed");
+  // scripts/deps.sh generates this locale.
+  QVERIFY2(std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr, "the locale de_DE.UTF-8 is not generated");
   const QString written = Str(0.25);
   const double read = Val(QStringLiteral("0.75"));
   std::setlocale(LC_NUMERIC, previous.c_str());
@@ -315,7 +308,7 @@ void TestNumbers::chr() {
 }
 
 void TestNumbers::rndStaysInUnitInterval() {
-  SeedRnd(1);
+  const RndSeedScope seeded(1);
   double low = 1, high = 0, sum = 0;
   const int draws = 1000000;
   for (int i = 0; i < draws; ++i) {
@@ -331,7 +324,7 @@ void TestNumbers::rndStaysInUnitInterval() {
 
 void TestNumbers::seedRndRepeatsTheSequence() {
   auto draw = [](std::uint64_t seed) {
-    SeedRnd(seed);
+    const RndSeedScope seeded(seed);
     std::vector<double> values;
     for (int i = 0; i < 100; ++i) values.push_back(Rnd());
     return values;
@@ -339,19 +332,14 @@ void TestNumbers::seedRndRepeatsTheSequence() {
   const std::vector<double> first = draw(42);
   QVERIFY(first == draw(42));
   QVERIFY(first != draw(43));
-}
-
-void TestNumbers::rndEngineDrivesStandardDistributions() {
-  SeedRnd(3);
-  RndEngine engine;
-  std::uniform_int_distribution<int> die(1, 6);
-  int seen[7] = {};
-  for (int i = 0; i < 6000; ++i) {
-    const int face = die(engine);
-    QVERIFY(face >= 1 && face <= 6);
-    ++seen[face];
-  }
-  for (int face = 1; face <= 6; ++face) QVERIFY2(seen[face] > 800, QByteArray::number(seen[face]).constData());
+  // The guard puts back the generator it found, mid-sequence.
+  const RndSeedScope outer(7);
+  const double a = Rnd();
+  draw(8);
+  const double b = Rnd();
+  const RndSeedScope again(7);
+  QCOMPARE(Rnd(), a);
+  QCOMPARE(Rnd(), b);
 }
 
 QTEST_APPLESS_MAIN(TestNumbers)

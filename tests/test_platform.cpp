@@ -1,10 +1,14 @@
 // The platform layer's promises that the program relies on.
+#include <QStringList>
 #include <QTest>
+#include <memory>
 
 #include "platform/control_table.h"
 #include "platform/edit_field.h"
+#include "platform/keyboard.h"
 #include "platform/listbox.h"
 #include "platform/picture.h"
+#include "platform/services.h"
 #include "platform/window.h"
 
 namespace {
@@ -31,6 +35,40 @@ class TestPlatform : public QObject {
   Q_OBJECT
 
  private slots:
+  // A seam's guard puts back what it found, also under another guard.
+  void seamGuardsPutBackWhatTheyFound() {
+    QStringList outer, inner;
+    int outerDialogs = 0, innerDialogs = 0, outerPolls = 0, innerPolls = 0;
+    {
+      const ShowURLRecorderScope outerUrls([&](const QString& a) { outer << a; });
+      const PrinterDialogReplacementScope outerDialog([&]() -> std::unique_ptr<Graphics> {
+        ++outerDialogs;
+        return nullptr;
+      });
+      const Keyboard::PollHookScope outerHook([&] { ++outerPolls; });
+      {
+        const ShowURLRecorderScope innerUrls([&](const QString& a) { inner << a; });
+        const PrinterDialogReplacementScope innerDialog([&]() -> std::unique_ptr<Graphics> {
+          ++innerDialogs;
+          return nullptr;
+        });
+        const Keyboard::PollHookScope innerHook([&] { ++innerPolls; });
+        ShowURL(QStringLiteral("inner"));
+        QVERIFY(!OpenPrinterDialog(nullptr));
+        Keyboard::AsyncCommandKey();
+      }
+      ShowURL(QStringLiteral("outer"));
+      QVERIFY(!OpenPrinterDialog(nullptr));
+      Keyboard::AsyncCommandKey();
+    }
+    QCOMPARE(inner, QStringList{"inner"});
+    QCOMPARE(outer, QStringList{"outer"});
+    QCOMPARE(innerDialogs, 1);
+    QCOMPARE(outerDialogs, 1);
+    QCOMPARE(innerPolls, 1);
+    QCOMPARE(outerPolls, 1);
+  }
+
   void squarePenHangsRightAndBelow() {
     PictureRef p = NewPicture(20, 20, 32);
     Graphics& g = p->GetGraphics();

@@ -26,7 +26,7 @@ const int kEndingX = 375;
 // Prints the window on a recording page and returns what was drawn.
 std::shared_ptr<DrawLog> PrintPage(WindowFrA1vsG* w) {
   auto log = std::make_shared<DrawLog>();
-  SetPrinterDialogReplacement([log] { return std::make_unique<testing::RecordingGraphics>(log); });
+  const PrinterDialogReplacementScope page([log] { return std::make_unique<testing::RecordingGraphics>(log); });
   w->Print();
   return log;
 }
@@ -49,28 +49,33 @@ Ints ColumnYs(const DrawLog& log, int x) {
   return ys;
 }
 
-const char* const kFields[] = {"PStartFreqA1", "PFitnessA1A1", "PFitnessA1A2", "PFitnessA2A2", "PMutRate1To2",
-                               "PMutRate2To1", "PFracMigrants", "PFreqInSource", "PPopSize",     "PInbrCoeff"};
 const char* const kFinals[] = {"FinFrA1", "FinFrA2", "FinFrA1A1", "FinFrA1A2", "FinFrA2A2"};
 
 }  // namespace
 
-class TestPrint : public QObject {
+class TestPrint : public testing::ProgramTest {
   Q_OBJECT
 
-  WindowFrA1vsG* w = nullptr;
+  // Every field and final label holds the text; the page prints what Val makes of it.
+  void BadText(const QString& text, const QString& value, const QString& oneMinus) {
+    for (const char* name : testing::kParameterFields) SetField(w, name, text);
+    for (const char* name : kFinals) w->Find<StaticText>(name)->SetText(text);
+    const auto log = PrintPage(w);
+
+    const QStringList report = ColumnTexts(*log, kReportX);
+    QCOMPARE(int(report.size()), 11);
+    QCOMPARE(report[1], "Starting frequency of allele A2: " + oneMinus);
+    for (int i = 0; i < report.size(); ++i)
+      if (i != 1) QVERIFY2(report[i].endsWith(": " + value), qPrintable(report[i].left(80)));
+    const QStringList ending = ColumnTexts(*log, kEndingX);
+    QCOMPARE(int(ending.size()), 5);
+    for (const QString& line : ending) QVERIFY2(line.endsWith(": " + value), qPrintable(line.left(80)));
+    QCOMPARE(int(log->lines.size()), 19);
+  }
 
  private slots:
-  void initTestCase() { testing::StartProgram(); }
-  void cleanupTestCase() { testing::StopProgram(); }
-  void init() {
-    w = testing::DefaultWindow();
-    w->Reset();
-  }
-  void cleanup() { SetPrinterDialogReplacement(nullptr); }
-
   // The graph picture, axes and titles, all at text size 10.
-  void GraphAndAxes() {
+  void graphAndAxes() {
     w->TheSimulation();
     const auto log = PrintPage(w);
     QVERIFY(log->destroyed);  // the page is given up when Print returns
@@ -99,7 +104,7 @@ class TestPrint : public QObject {
 
   // The parameter column: texts and positions, from the field texts as they
   // stand after a default run and later edits.
-  void Report_data() {
+  void report_data() {
     QTest::addColumn<Edits>("edits");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<Ints>("ys");
@@ -155,7 +160,7 @@ class TestPrint : public QObject {
                                                    "Inbreeding coefficient: 0.5"}
                                     << Ints{332, 364, 380, 412, 444, 476, 508, 540};
   }
-  void Report() {
+  void report() {
     QFETCH(Edits, edits);
     QFETCH(QStringList, lines);
     QFETCH(Ints, ys);
@@ -166,7 +171,7 @@ class TestPrint : public QObject {
     QCOMPARE(ColumnYs(*log, 90) + ColumnYs(*log, kReportX), ys);
   }
 
-  void Heading_data() {
+  void heading_data() {
     QTest::addColumn<QString>("radio");
     QTest::addColumn<int>("runs");
     QTest::addColumn<QString>("heading");
@@ -174,7 +179,7 @@ class TestPrint : public QObject {
     QTest::newRow("multiple") << "RadioButtonMultiple" << 2 << "Model parameters (final run):";
     QTest::newRow("auto") << "RadioButtonAuto" << 3 << "Model parameters:";
   }
-  void Heading() {
+  void heading() {
     QFETCH(QString, radio);
     QFETCH(int, runs);
     QFETCH(QString, heading);
@@ -186,7 +191,7 @@ class TestPrint : public QObject {
   }
 
   // The ending column reads the final-frequency labels; empty ones print 0.
-  void Ending_data() {
+  void ending_data() {
     QTest::addColumn<bool>("run");
     QTest::addColumn<QStringList>("lines");
     const QStringList afterRun = {"Ending frequencies:", "Allele A1: 0.5",     "Allele A2: 0.5",
@@ -196,7 +201,7 @@ class TestPrint : public QObject {
     QTest::newRow("after a run") << true << afterRun;
     QTest::newRow("before any run") << false << empty;
   }
-  void Ending() {
+  void ending() {
     QFETCH(bool, run);
     QFETCH(QStringList, lines);
     if (run) w->TheSimulation();
@@ -206,7 +211,7 @@ class TestPrint : public QObject {
   }
 
   // X ticks at 150 .. 450, labels moved left by 3 per character.
-  void XTicks_data() {
+  void xTicks_data() {
     QTest::addColumn<int>("entry");
     QTest::addColumn<QStringList>("labels");
     QTest::addColumn<Ints>("xs");
@@ -218,7 +223,7 @@ class TestPrint : public QObject {
     QTest::newRow("100,000") << 9 << QStringList{"0", "20000", "40000", "60000", "80000", "100000"}
                              << Ints{147, 195, 255, 315, 375, 432};
   }
-  void XTicks() {
+  void xTicks() {
     QFETCH(int, entry);
     QFETCH(QStringList, labels);
     QFETCH(Ints, xs);
@@ -243,7 +248,7 @@ class TestPrint : public QObject {
   }
 
   // Y ticks from the top each time (truncated), labels 1 .. 0 beside them.
-  void YTicks() {
+  void yTicks() {
     const auto log = PrintPage(w);
     const Ints ys = {50, 70, 90, 110, 130, 151, 171, 191, 211, 231, 252};
     const QStringList labels = {"1", "0.9", "0.8", "0.7", "0.6", "0.5", "0.4", "0.3", "0.2", "0.1", "0"};
@@ -266,7 +271,7 @@ class TestPrint : public QObject {
   }
 
   // Cancel draws nothing and changes nothing in the window.
-  void Cancel() {
+  void cancel() {
     SetField(w, "PMutRate1To2", "0.01");
     w->Find<RadioButton>("RadioButtonMultiple")->SetValue(true);
     w->TheSimulation();
@@ -278,7 +283,7 @@ class TestPrint : public QObject {
     for (const char* name : kFinals) finals << w->Find<StaticText>(name)->Text();
 
     int asked = 0;
-    SetPrinterDialogReplacement([&asked]() -> std::unique_ptr<Graphics> {
+    const PrinterDialogReplacementScope cancel([&asked]() -> std::unique_ptr<Graphics> {
       ++asked;
       return nullptr;
     });
@@ -297,42 +302,30 @@ class TestPrint : public QObject {
   }
 
   // Text that is no number prints what Val makes of it, in every line.
-  void BadTexts_data() {
-    QTest::addColumn<QString>("text");
+  void badTexts_data() {
+    QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("oneMinus");
-    QTest::newRow("nan") << "nan" << "0" << "1";
-    QTest::newRow("huge exponent") << "1e999" << "Infinity" << "-Infinity";
-    QTest::newRow("negative huge") << "-1e999" << "-Infinity" << "Infinity";
-    QTest::newRow("empty") << "" << "0" << "1";
-    QTest::newRow("10,000 digits") << QString(10000, '7') << "Infinity" << "-Infinity";
-    QTest::newRow("10,000 letters") << QString(10000, 'x') << "0" << "1";
+    QTest::newRow("no number") << QStringList{"nan", "", QString(10000, 'x')} << "0" << "1";
+    QTest::newRow("too large") << QStringList{"1e999", QString(10000, '7')} << "Infinity" << "-Infinity";
+    QTest::newRow("too small") << QStringList{"-1e999"} << "-Infinity" << "Infinity";
   }
-  void BadTexts() {
-    QFETCH(QString, text);
+  void badTexts() {
+    QFETCH(QStringList, texts);
     QFETCH(QString, value);
     QFETCH(QString, oneMinus);
-    for (const char* name : kFields) SetField(w, name, text);
-    for (const char* name : kFinals) w->Find<StaticText>(name)->SetText(text);
-    const auto log = PrintPage(w);
-
-    const QStringList report = ColumnTexts(*log, kReportX);
-    QCOMPARE(int(report.size()), 11);
-    QCOMPARE(report[1], "Starting frequency of allele A2: " + oneMinus);
-    for (int i = 0; i < report.size(); ++i)
-      if (i != 1) QVERIFY2(report[i].endsWith(": " + value), qPrintable(report[i]));
-    const QStringList ending = ColumnTexts(*log, kEndingX);
-    QCOMPARE(int(ending.size()), 5);
-    for (const QString& line : ending) QVERIFY2(line.endsWith(": " + value), qPrintable(line));
-    QCOMPARE(int(log->lines.size()), 19);
+    for (const QString& text : texts) {
+      BadText(text, value, oneMinus);
+      if (QTest::currentTestFailed()) return;
+    }
   }
 
   // A real page: a complete PDF file once Print returns.
-  void PdfFile() {
+  void pdfFile() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("page.pdf");
-    SetPrinterDialogReplacement([path] { return PdfPageGraphics(path); });
+    const PrinterDialogReplacementScope pdf([path] { return PdfPageGraphics(path); });
     w->TheSimulation();
     w->Print();
     QFile file(path);

@@ -115,9 +115,10 @@ class TestPrintedPage : public QObject {
     }
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("page.pdf");
-    SetPrinterDialogReplacement([path] { return PdfPageGraphics(path); });
-    w->Print();
-    SetPrinterDialogReplacement(nullptr);
+    {
+      const PrinterDialogReplacementScope pdf([path] { return PdfPageGraphics(path); });
+      w->Print();
+    }
     QFile pdf(path);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     file = pdf.readAll();

@@ -30,9 +30,6 @@ Q_DECLARE_METATYPE(Entries)
 
 namespace {
 
-const char* const kFields[] = {"PFitnessA1A1", "PFitnessA1A2",  "PFitnessA2A2", "PMutRate1To2", "PMutRate2To1",
-                               "PFracMigrants", "PFreqInSource", "PPopSize",     "PInbrCoeff",   "PStartFreqA1"};
-
 const QString kLongText = QString(10000, QLatin1Char('9'));
 
 // What the window starts with, as the run reads it.
@@ -75,24 +72,16 @@ bool IsStrOutput(const QString& text) {
 
 }  // namespace
 
-class TestRobustness : public QObject {
+class TestRobustness : public testing::ProgramTest {
   Q_OBJECT
 
  private:
-  WindowFrA1vsG* w_ = nullptr;
   std::shared_ptr<testing::DrawLog> page_;
 
   static CopyBox* List(WindowFrA1vsG* w) { return w->Find<CopyBox>("ListBoxData"); }
   static void Run(WindowFrA1vsG* w, int entry) {
     w->Find<BevelButton>("BevelButtonNumGens")->Choose(entry);
     w->TheSimulation();
-  }
-  // Calls f at the n-th poll of the stop keys, that is after generation n is drawn.
-  static void AtGeneration(int n, std::function<void()> f) {
-    auto polls = std::make_shared<int>(0);
-    Keyboard::SetPollHook([polls, n, f] {
-      if (++*polls == n) f();
-    });
   }
   static WindowSplash* Splash() {
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -102,49 +91,40 @@ class TestRobustness : public QObject {
 
   // Types the texts, then runs 15 generations, redraws the side plots, prints and copies.
   void Exercise(const Entries& typed) {
-    for (const auto& [field, text] : typed) w_->Find<EditField>(field)->SetText(text);
-    w_->Find<PlotCan>("MeanFitCan")->TriggerUpdate();
-    w_->Find<PlotCan>("DeltaCan")->TriggerUpdate();
-    QVERIFY(w_->Find<PlotCan>("MeanFitCan")->Backdrop());
-    QVERIFY(w_->Find<PlotCan>("DeltaCan")->Backdrop());
+    for (const auto& [field, text] : typed) w->Find<EditField>(field)->SetText(text);
+    w->Find<PlotCan>("MeanFitCan")->TriggerUpdate();
+    w->Find<PlotCan>("DeltaCan")->TriggerUpdate();
+    QVERIFY(w->Find<PlotCan>("MeanFitCan")->Backdrop());
+    QVERIFY(w->Find<PlotCan>("DeltaCan")->Backdrop());
 
-    constexpr std::uint64_t kSeed = 20240601;
-    w_->Draws() = DrawGenerator(kSeed);
-    Run(w_, 0);
-    QCOMPARE(List(w_)->ListCount(), 16);
-    const QString row1 = List(w_)->Cell(1, 1);
+    constexpr std::uint64_t kRunSeed = 20240601;
+    w->Draws() = DrawGenerator(kRunSeed);
+    Run(w, 0);
+    QCOMPARE(List(w)->ListCount(), 16);
+    const QString row1 = List(w)->Cell(1, 1);
     QVERIFY2(IsStrOutput(row1), qPrintable(row1.left(80)));
-    QCOMPARE(row1, Str(ExpectedFirstGeneration(typed, kSeed)));
-    for (int row = 2; row < 16; ++row) QVERIFY(IsStrOutput(List(w_)->Cell(row, 1)));
+    QCOMPARE(row1, Str(ExpectedFirstGeneration(typed, kRunSeed)));
+    for (int row = 2; row < 16; ++row) QVERIFY(IsStrOutput(List(w)->Cell(row, 1)));
 
     page_ = std::make_shared<testing::DrawLog>();
-    SetPrinterDialogReplacement(
+    const PrinterDialogReplacementScope dialog(
         [log = page_]() -> std::unique_ptr<Graphics> { return std::make_unique<testing::RecordingGraphics>(log); });
-    TheApp()->DispatchMenu(w_, "FilePrint");
+    TheApp()->DispatchMenu(w, "FilePrint");
     QVERIFY(page_->destroyed);
 
-    List(w_)->SetSelected(0, true);
-    QVERIFY(TheApp()->DispatchMenu(w_, "EditCopy"));
+    List(w)->SetSelected(0, true);
+    QVERIFY(TheApp()->DispatchMenu(w, "EditCopy"));
     QVERIFY(QGuiApplication::clipboard()->text().startsWith(QLatin1String("0\t")));
   }
 
  private slots:
-  void init() {
-    testing::StartProgram();
-    w_ = testing::DefaultWindow();
-  }
-  void cleanup() {
-    Keyboard::SetPollHook(nullptr);
-    SetPrinterDialogReplacement(nullptr);
-    testing::StopProgram();
-  }
 
   void anyTextInAnyField_data() {
     QTest::addColumn<Entries>("typed");
     const QString texts[] = {"",     " ",   "abc",       "0",        "-0",         "-1",   "0.5abc",
                              "1e999", "-1e999", "1e-320", "nan",      "inf",        "Infinite ", "infinite",
                              "2147483647", "1e10", kLongText, QStringLiteral("\u0663\u0664")};
-    for (const char* field : kFields)
+    for (const char* field : testing::kParameterFields)
       for (const QString& text : texts) {
         const QString shown = text.size() > 12 ? QStringLiteral("10,000 nines") : QStringLiteral("\"%1\"").arg(text);
         QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(field), shown)))
@@ -161,18 +141,18 @@ class TestRobustness : public QObject {
     auto all = [](std::initializer_list<QString> texts) {
       Entries e;
       int i = 0;
-      for (const QString& text : texts) e.append({QLatin1String(kFields[i++]), text});
+      for (const QString& text : texts) e.append({QLatin1String(testing::kParameterFields[i++]), text});
       return e;
     };
-    // Fields in the order of kFields: w11 w12 w22 u v m pm N F p.
+    // Fields in the order of kParameterFields: p w11 w12 w22 u v m pm N F.
     QTest::newRow("non-finite everywhere, huge population")
-        << all({"1e999", "-1e999", "nan", "inf", "-1e999", "1e999", "nan", "1e10", "1e999", "-1e999"});
+        << all({"-1e999", "1e999", "-1e999", "nan", "inf", "-1e999", "1e999", "nan", "1e10", "1e999"});
     QTest::newRow("all lethal, rates out of range, tiny population")
-        << all({"0", "-0", "0", "2", "-1", "5", "-3", "0.5abc", "-1", "2"});
+        << all({"2", "0", "-0", "0", "2", "-1", "5", "-3", "0.5abc", "-1"});
     QTest::newRow("text and blanks everywhere")
-        << all({"abc", " ", "", "\u0663", "x1", "--1", "+", ".", "Infinite ", "e5"});
+        << all({"e5", "abc", " ", "", "\u0663", "x1", "--1", "+", ".", "Infinite "});
     QTest::newRow("extremes, population at the draw limit")
-        << all({"1e-320", "1e308", "2147483647", "1e-320", "1", "1", "1e-320", "2147483647", "-1e308", "1e308"});
+        << all({"1e308", "1e-320", "1e308", "2147483647", "1e-320", "1", "1", "1e-320", "2147483647", "-1e308"});
   }
   void allFieldsBadAtOnce() {
     QFETCH(Entries, typed);
@@ -183,26 +163,26 @@ class TestRobustness : public QObject {
   // stands at the end, after the blanks.
   void pastedLongText_data() {
     QTest::addColumn<QString>("field");
-    for (const char* field : kFields) QTest::newRow(field) << QString::fromLatin1(field);
+    for (const char* field : testing::kParameterFields) QTest::newRow(field) << QString::fromLatin1(field);
   }
   void pastedLongText() {
     QFETCH(QString, field);
     const QString text = QString(99997, QLatin1Char(' ')) + QStringLiteral("0.7");
-    auto* line = qobject_cast<QLineEdit*>(w_->Find<EditField>(field)->Widget()->focusProxy());
+    auto* line = qobject_cast<QLineEdit*>(w->Find<EditField>(field)->Widget()->focusProxy());
     QVERIFY(line);
     QGuiApplication::clipboard()->setText(text);
     line->selectAll();
     line->paste();
-    QCOMPARE(w_->Find<EditField>(field)->Text().size(), qsizetype(100000));
+    QCOMPARE(w->Find<EditField>(field)->Text().size(), qsizetype(100000));
     Exercise({{field, text}});
     if (field == QLatin1String("PStartFreqA1")) {
-      QCOMPARE(List(w_)->Cell(0, 1), text);
+      QCOMPARE(List(w)->Cell(0, 1), text);
       QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("0\t") + text));
     }
   }
 
   void fiveWindowsRunClearAndReset() {
-    for (int i = 1; i < 5; ++i) QVERIFY(TheApp()->DispatchMenu(w_, "FileNew"));
+    for (int i = 1; i < 5; ++i) QVERIFY(TheApp()->DispatchMenu(w, "FileNew"));
     const auto windows = testing::MainWindows();
     QCOMPARE(static_cast<int>(windows.size()), 5);
     const char* populations[] = {"Infinite", "10", "1e10", "nan", "0.5"};
@@ -233,23 +213,24 @@ class TestRobustness : public QObject {
   void closingAWindowDuringItsRun() {
     QFETCH(QString, population);
     QFETCH(int, generation);
-    QVERIFY(TheApp()->DispatchMenu(w_, "FileNew"));
+    QVERIFY(TheApp()->DispatchMenu(w, "FileNew"));
     WindowFrA1vsG* other = nullptr;
-    for (WindowFrA1vsG* w : testing::MainWindows())
-      if (w != w_) other = w;
+    for (WindowFrA1vsG* candidate : testing::MainWindows())
+      if (candidate != w) other = candidate;
     QVERIFY(other);
     QPointer<WindowFrA1vsG> closing = other;
     other->Find<EditField>("PPopSize")->SetText(population);
-    AtGeneration(generation, [closing] { closing->Close(); });
-    Run(other, 6);
-    QVERIFY(!closing.isNull());
-    QCOMPARE(List(other)->ListCount(), generation + 1);
-    Keyboard::SetPollHook(nullptr);
+    {
+      const auto hook = testing::AtGeneration(generation, [closing] { closing->Close(); });
+      Run(other, 6);
+      QVERIFY(!closing.isNull());
+      QCOMPARE(List(other)->ListCount(), generation + 1);
+    }
     testing::Settle();
     QVERIFY(closing.isNull());
     // The window left behind still runs.
-    Run(w_, 0);
-    QCOMPARE(List(w_)->ListCount(), 16);
+    Run(w, 0);
+    QCOMPARE(List(w)->ListCount(), 16);
   }
 
   void splashTimerFiresDuringARun() {
@@ -258,11 +239,11 @@ class TestRobustness : public QObject {
     auto* timer = splash->Find<Timer>("TimerClose");
     QVERIFY(timer);
     // A drift run long enough for the event loop to turn several times.
-    w_->Find<EditField>("PPopSize")->SetText(QStringLiteral("2000"));
-    w_->Find<BevelButton>("BevelButtonNumGens")->SetMenuValue(8);
+    w->Find<EditField>("PPopSize")->SetText(QStringLiteral("2000"));
+    w->Find<BevelButton>("BevelButtonNumGens")->SetMenuValue(8);
     timer->SetPeriod(5);
-    w_->TheSimulation();
-    QCOMPARE(List(w_)->ListCount(), 10001);
+    w->TheSimulation();
+    QCOMPARE(List(w)->ListCount(), 10001);
     testing::Settle();
     QVERIFY(splash.isNull() || !splash->IsOpen());
     QVERIFY(!Splash());

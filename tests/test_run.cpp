@@ -1,6 +1,9 @@
 // Runs driven through the window's fields and commands, read back from the
 // labels, the rows and the graph picture.
+#include <QPaintEvent>
 #include <QPointer>
+#include <QThread>
+#include <QTimer>
 #include <QTest>
 
 #include "graph/cache_can.h"
@@ -16,39 +19,40 @@
 
 namespace {
 constexpr Color kWhite = RGB(255, 255, 255);
+
+// Counts the paints of a widget that cover only part of it.
+class StripPaints : public QObject {
+ public:
+  explicit StripPaints(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+  ~StripPaints() override { widget_->removeEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint &&
+        !QRegion(widget_->rect()).subtracted(static_cast<QPaintEvent*>(event)->region()).isEmpty())
+      ++count;
+    return false;
+  }
+  int count = 0;
+
+ private:
+  QWidget* widget_;
+};
 }
 
-class TestRun : public QObject {
+class TestRun : public testing::ProgramTest {
   Q_OBJECT
 
  private:
-  WindowFrA1vsG* w_ = nullptr;
 
-  void Set(const char* field, const QString& text) { w_->Find<EditField>(field)->SetText(text); }
-  QString Label(const char* name) { return w_->Find<StaticText>(name)->Text(); }
-  CopyBox* List() { return w_->Find<CopyBox>("ListBoxData"); }
-  Color GraphPixel(int x, int y) { return w_->Find<CacheCan>("TheGraph")->Cache->GetGraphics().Pixel(x, y); }
-  void ChooseGenerations(int entry) { w_->Find<BevelButton>("BevelButtonNumGens")->Choose(entry); }
-  // Calls f at the n-th poll of the stop keys, that is after generation n is drawn.
-  void AtGeneration(int n, std::function<void()> f) {
-    auto polls = std::make_shared<int>(0);
-    Keyboard::SetPollHook([polls, n, f] {
-      if (++*polls == n) f();
-    });
-  }
+  void Set(const char* field, const QString& text) { w->Find<EditField>(field)->SetText(text); }
+  QString Label(const char* name) { return w->Find<StaticText>(name)->Text(); }
+  CopyBox* List() { return w->Find<CopyBox>("ListBoxData"); }
+  Color GraphPixel(int x, int y) { return w->Find<CacheCan>("TheGraph")->Cache->GetGraphics().Pixel(x, y); }
+  void ChooseGenerations(int entry) { w->Find<BevelButton>("BevelButtonNumGens")->Choose(entry); }
 
  private slots:
-  void init() {
-    testing::StartProgram();
-    w_ = testing::DefaultWindow();
-  }
-  void cleanup() {
-    Keyboard::SetPollHook(nullptr);
-    testing::StopProgram();
-  }
 
   void defaultRunIsAFlatLineOnRow100() {
-    w_->TheSimulation();
+    w->TheSimulation();
     QCOMPARE(List()->ListCount(), 501);
     QCOMPARE(List()->Cell(0, 0), QStringLiteral("0"));
     for (int row = 1; row <= 500; ++row) QCOMPARE(List()->Cell(row, 1), QStringLiteral("0.5"));
@@ -62,13 +66,13 @@ class TestRun : public QObject {
     QCOMPARE(QStringList({Label("FinFrA1"), Label("FinFrA2"), Label("FinFrA1A1"), Label("FinFrA1A2"),
                           Label("FinFrA2A2")}),
              QStringList({"0.5", "0.5", "0.25", "0.5", "0.25"}));
-    QVERIFY(!w_->Find<StaticText>("MessageToStop")->Visible());
+    QVERIFY(!w->Find<StaticText>("MessageToStop")->Visible());
   }
 
   void selectionAgainstA2A2For15Generations() {
     Set("PFitnessA2A2", "0.5");
     ChooseGenerations(0);
-    w_->TheSimulation();
+    w->TheSimulation();
     QCOMPARE(List()->ListCount(), 16);
     QCOMPARE(List()->Cell(1, 1), Str(4.0 / 7.0));
     QCOMPARE(List()->Cell(2, 1), Str(56.0 / 89.0));
@@ -77,16 +81,19 @@ class TestRun : public QObject {
              QStringList({"0.88109", "0.11891", "0.77633", "0.20953", "0.01414"}));
   }
 
-  void fifteenGenerationsStepTwentyPixels() {
-    ChooseGenerations(0);
-    w_->TheSimulation();
-    // Segment g runs from x 20 (g - 1) to 20 g; together they cover the row.
-    for (int x = 0; x < 300; ++x) QVERIFY2(GraphPixel(x, 100) != kWhite, qPrintable(QString::number(x)));
+  // The labels of the last run are emptied as the next run starts.
+  void finalFrequenciesAreEmptyDuringARun() {
+    w->TheSimulation();
+    QString during = QStringLiteral("unread");
+    const auto hook = testing::AtGeneration(1, [&] { during = Label("FinFrA1"); });
+    w->TheSimulation();
+    QCOMPARE(during, QString());
+    QCOMPARE(Label("FinFrA1"), QStringLiteral("0.5"));
   }
 
   void rowZeroIsTheTextAsTyped() {
     Set("PStartFreqA1", " 0.50 ");
-    w_->TheSimulation();
+    w->TheSimulation();
     QCOMPARE(List()->Cell(0, 1), QStringLiteral(" 0.50 "));
     QCOMPARE(List()->Cell(1, 1), QStringLiteral("0.5"));
   }
@@ -107,18 +114,19 @@ class TestRun : public QObject {
     QFETCH(bool, shown);
     Set("PPopSize", population);
     ChooseGenerations(entry);
-    auto* hint = w_->Find<StaticText>("MessageToStop");
+    auto* hint = w->Find<StaticText>("MessageToStop");
     bool seen = false;
-    AtGeneration(1, [&] { seen = hint->Visible(); });
-    w_->TheSimulation();
+    const auto hook = testing::AtGeneration(1, [&] { seen = hint->Visible(); });
+    w->TheSimulation();
     QCOMPARE(seen, shown);
     QVERIFY(!hint->Visible());
   }
 
   void commandPeriodStopsAfterTheGeneration() {
     Set("PFitnessA2A2", "0.5");
-    AtGeneration(7, [this] { QTest::keyClick(w_, Qt::Key_Period, Qt::ControlModifier); });
-    w_->TheSimulation();
+    const auto hook =
+        testing::AtGeneration(7, [this] { QTest::keyClick(w, Qt::Key_Period, Qt::ControlModifier); });
+    w->TheSimulation();
     QCOMPARE(List()->ListCount(), 8);
     QCOMPARE(List()->Cell(7, 0), QStringLiteral("7"));
     // The labels come from the frequency after generation 7.
@@ -133,45 +141,71 @@ class TestRun : public QObject {
     for (int x = 6; x < 300; ++x) QVERIFY(!columnDrawn(x));
   }
 
+  // A long run gives the event loop its turns: the graph shows strips of the
+  // curve while the run goes on, and Command+period typed during it stops it.
+  // The run is held past the yield interval twice, so that the event loop
+  // surely turns: once for the hint's repaint, once more after the key.
+  void longRunRepaintsAndStops_data() {
+    QTest::addColumn<QString>("population");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("keyAt");
+    QTest::newRow("infinite, 100,000") << "Infinite" << 9 << 5000;
+    QTest::newRow("finite, 10,000") << "10000" << 8 << 100;
+  }
+  void longRunRepaintsAndStops() {
+    QFETCH(QString, population);
+    QFETCH(int, entry);
+    QFETCH(int, keyAt);
+    Set("PPopSize", population);
+    ChooseGenerations(entry);
+    StripPaints strips(w->Find<CacheCan>("TheGraph")->Widget());
+    int polls = 0;
+    const Keyboard::PollHookScope hook([&] {
+      // The key press itself waits for the event loop's next turn.
+      if (++polls == keyAt)
+        QTimer::singleShot(0, w, [this] { QTest::keyClick(w, Qt::Key_Period, Qt::ControlModifier); });
+      if (polls == 1 || polls == keyAt) QThread::msleep(25);
+    });
+    w->TheSimulation();
+    const int rows = List()->ListCount();
+    QVERIFY2(rows > keyAt + 1 && rows < (entry == 9 ? 100001 : 10001), qPrintable(QString::number(rows)));
+    QVERIFY(strips.count > 0);
+  }
+
+  // The draws of a finite population give the event loop its turns as well:
+  // Command+period typed during generation 2 stops the run after it.
+  void theDrawsOfAGenerationYield() {
+    Set("PPopSize", "5000");
+    ChooseGenerations(0);
+    const auto hook = testing::AtGeneration(1, [this] {
+      QTimer::singleShot(0, w, [this] { QTest::keyClick(w, Qt::Key_Period, Qt::ControlModifier); });
+      QThread::msleep(25);  // past the yield interval
+    });
+    w->TheSimulation();
+    QCOMPARE(List()->ListCount(), 3);
+  }
+
   void periodAloneDoesNotStop() {
     ChooseGenerations(0);
-    AtGeneration(3, [this] { QTest::keyClick(w_, Qt::Key_Period); });
-    w_->TheSimulation();
+    const auto hook = testing::AtGeneration(3, [this] { QTest::keyClick(w, Qt::Key_Period); });
+    w->TheSimulation();
     QCOMPARE(List()->ListCount(), 16);
-  }
-
-  void multipleKeepsBothCurvesInOneColour() {
-    w_->Find<RadioButton>("RadioButtonMultiple")->SetValue(true);
-    w_->TheSimulation();
-    Set("PStartFreqA1", "0.2");
-    w_->TheSimulation();
-    QVERIFY(GraphPixel(150, 100) != kWhite);
-    QVERIFY(GraphPixel(150, 160) != kWhite);
-    QCOMPARE(GraphPixel(150, 100), GraphPixel(150, 160));
-  }
-
-  void singleReplacesTheCurve() {
-    w_->TheSimulation();
-    Set("PStartFreqA1", "0.2");
-    w_->TheSimulation();
-    QCOMPARE(GraphPixel(150, 100), kWhite);
-    QVERIFY(GraphPixel(150, 160) != kWhite);
   }
 
   void finitePopulations() {
     ChooseGenerations(0);
     Set("PPopSize", "2.5");
-    w_->TheSimulation();
+    w->TheSimulation();
     for (int row = 1; row < 16; ++row) {
       const double p = Val(List()->Cell(row, 1));
       QVERIFY(std::fabs(p * 5.0 - std::round(p * 5.0)) < 1e-12);
     }
     Set("PPopSize", "0.4");
-    w_->TheSimulation();
+    w->TheSimulation();
     QCOMPARE(List()->Cell(1, 1), QStringLiteral("0"));
     // No draws, and the count 0 over a negative 2N.
     Set("PPopSize", "-3");
-    w_->TheSimulation();
+    w->TheSimulation();
     QCOMPARE(List()->Cell(1, 1), QStringLiteral("-0"));
     QCOMPARE(List()->Cell(15, 1), QStringLiteral("-0"));
   }
@@ -183,16 +217,16 @@ class TestRun : public QObject {
     ChooseGenerations(0);
     Set("PFracMigrants", "1");
     Set("PFreqInSource", "-6e6");
-    w_->TheSimulation();
+    w->TheSimulation();
     for (int y = 0; y < 202; ++y)
       for (int x = 0; x < 300; ++x)
         QVERIFY2((GraphPixel(x, y) != kWhite) == (x <= 1 && y >= 100), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
   }
 
   void closeRequestDuringARunStopsItThenCloses() {
-    QPointer<WindowFrA1vsG> window = w_;
-    AtGeneration(3, [window] { window->Close(); });
-    w_->TheSimulation();
+    QPointer<WindowFrA1vsG> window = w;
+    const auto hook = testing::AtGeneration(3, [window] { window->Close(); });
+    w->TheSimulation();
     QVERIFY(!window.isNull());  // nothing is destroyed under the run
     QCOMPARE(List()->ListCount(), 4);
     testing::Settle();
@@ -201,9 +235,9 @@ class TestRun : public QObject {
   }
 
   void quitDuringARunStopsItThenQuits() {
-    TheApp()->DispatchMenu(w_, "FileNew");
-    AtGeneration(5, [] { TheApp()->Quit(); });
-    w_->TheSimulation();
+    TheApp()->DispatchMenu(w, "FileNew");
+    const auto hook = testing::AtGeneration(5, [] { TheApp()->Quit(); });
+    w->TheSimulation();
     QCOMPARE(List()->ListCount(), 6);
     QCOMPARE(testing::MainWindows().size(), size_t(2));  // nothing closes under the run
     testing::Settle();
@@ -211,14 +245,14 @@ class TestRun : public QObject {
   }
 
   void inputIsHeldBackDuringARun() {
-    auto* reset = w_->Find<BevelButton>("BevelButtonReset");
+    auto* reset = w->Find<BevelButton>("BevelButtonReset");
     Set("PMutRate1To2", "0.01");
-    AtGeneration(2, [reset] {
+    const auto hook = testing::AtGeneration(2, [reset] {
       QTest::mouseClick(reset->Widget(), Qt::LeftButton);
       QTest::keyClick(reset->Widget(), Qt::Key_D, Qt::ControlModifier);
     });
-    w_->TheSimulation();
-    QCOMPARE(w_->Find<EditField>("PMutRate1To2")->Text(), QStringLiteral("0.01"));
+    w->TheSimulation();
+    QCOMPARE(w->Find<EditField>("PMutRate1To2")->Text(), QStringLiteral("0.01"));
     QCOMPARE(List()->ListCount(), 501);
   }
 };

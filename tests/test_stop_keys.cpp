@@ -32,37 +32,19 @@ void Send(QWidget* to, const KeyStep& step) {
 
 Q_DECLARE_METATYPE(KeySteps)
 
-class TestStopKeys : public QObject {
+class TestStopKeys : public testing::ProgramTest {
   Q_OBJECT
 
  private:
-  WindowFrA1vsG* w_ = nullptr;
-
-  CopyBox* List() { return w_->Find<CopyBox>("ListBoxData"); }
-  // Calls f at the n-th poll of the stop keys, that is after generation n is drawn.
-  static void AtGeneration(int n, std::function<void()> f) {
-    auto polls = std::make_shared<int>(0);
-    Keyboard::SetPollHook([polls, n, f] {
-      if (++*polls == n) f();
-    });
-  }
+  CopyBox* List() { return w->Find<CopyBox>("ListBoxData"); }
   // A long run that only a stop or a quit ends early: 100,000 generations of a
   // population of a million, which let the event loop in at the yield points.
   void PrepareLongRun() {
-    w_->Find<EditField>("PPopSize")->SetText(QStringLiteral("1000000"));
-    w_->Find<BevelButton>("BevelButtonNumGens")->Choose(9);
+    w->Find<EditField>("PPopSize")->SetText(QStringLiteral("1000000"));
+    w->Find<BevelButton>("BevelButtonNumGens")->Choose(9);
   }
 
  private slots:
-  void init() {
-    testing::StartProgram();
-    w_ = testing::DefaultWindow();
-  }
-  void cleanup() {
-    Keyboard::SetPollHook(nullptr);
-    testing::StopProgram();
-  }
-
   // The keys, sent after generation 7 of a 500-generation run: only Command
   // and period together stop it, after that generation.
   void stopKeys_data() {
@@ -84,23 +66,27 @@ class TestStopKeys : public QObject {
   void stopKeys() {
     QFETCH(KeySteps, keys);
     QFETCH(int, rows);
-    AtGeneration(7, [this, keys] {
-      for (const KeyStep& step : keys) Send(w_, step);
+    const auto hook = testing::AtGeneration(7, [this, keys] {
+      for (const KeyStep& step : keys) Send(w, step);
     });
-    w_->TheSimulation();
+    w->TheSimulation();
     // Keys still down go up.
-    QTest::keyRelease(w_, Qt::Key_Period);
-    QTest::keyRelease(w_, Qt::Key_Control);
+    QTest::keyRelease(w, Qt::Key_Period);
+    QTest::keyRelease(w, Qt::Key_Control);
     QCOMPARE(List()->ListCount(), rows);
   }
 
   // Keys as the system delivers them, to the native window first.
   void keysFromTheSystem() {
-    AtGeneration(4, [this] { QTest::keyClick(w_->windowHandle(), Qt::Key_Period, Qt::ControlModifier); });
-    w_->TheSimulation();
-    QCOMPARE(List()->ListCount(), 5);
-    AtGeneration(6, [this] { QTest::keyClick(w_->windowHandle(), Qt::Key_Q, Qt::ControlModifier); });
-    w_->TheSimulation();
+    {
+      const auto hook = testing::AtGeneration(
+          4, [this] { QTest::keyClick(w->windowHandle(), Qt::Key_Period, Qt::ControlModifier); });
+      w->TheSimulation();
+      QCOMPARE(List()->ListCount(), 5);
+    }
+    const auto hook =
+        testing::AtGeneration(6, [this] { QTest::keyClick(w->windowHandle(), Qt::Key_Q, Qt::ControlModifier); });
+    w->TheSimulation();
     QCOMPARE(List()->ListCount(), 7);
     testing::Settle();
     QVERIFY(testing::MainWindows().empty());
@@ -110,19 +96,21 @@ class TestStopKeys : public QObject {
   void commandPeriodFromTheEventLoop() {
     PrepareLongRun();
     testing::LoopGuard guard;
-    QTimer::singleShot(0, w_, [this] { QTest::keyClick(w_, Qt::Key_Period, Qt::ControlModifier); });
-    w_->TheSimulation();
+    QTimer::singleShot(0, w, [this] { QTest::keyClick(w, Qt::Key_Period, Qt::ControlModifier); });
+    w->TheSimulation();
     QVERIFY(!guard.Fired());
     QVERIFY(List()->ListCount() < 100001);
   }
 
   // A chord left over from one run does not stop the next.
   void aRunForgetsTheKeysOfTheLastOne() {
-    AtGeneration(3, [this] { QTest::keyClick(w_, Qt::Key_Period, Qt::ControlModifier); });
-    w_->TheSimulation();
-    QCOMPARE(List()->ListCount(), 4);
-    Keyboard::SetPollHook(nullptr);
-    w_->TheSimulation();
+    {
+      const auto hook =
+          testing::AtGeneration(3, [this] { QTest::keyClick(w, Qt::Key_Period, Qt::ControlModifier); });
+      w->TheSimulation();
+      QCOMPARE(List()->ListCount(), 4);
+    }
+    w->TheSimulation();
     QCOMPARE(List()->ListCount(), 501);
   }
 
@@ -130,9 +118,9 @@ class TestStopKeys : public QObject {
   // then the program quits and its event loop ends.
   void quitShortcutDuringARun() {
     PrepareLongRun();
-    QPointer<WindowFrA1vsG> window = w_;
+    QPointer<WindowFrA1vsG> window = w;
     int rows = 0;
-    QTimer::singleShot(0, w_, [window, &rows] {
+    QTimer::singleShot(0, w, [window, &rows] {
       QTimer::singleShot(0, window, [window] { QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier); });
       window->TheSimulation();
       rows = window->Find<CopyBox>("ListBoxData")->ListCount();
@@ -147,11 +135,11 @@ class TestStopKeys : public QObject {
 
   // File > Quit chosen during a run, and any other command refused meanwhile.
   void quitItemDuringARun() {
-    AtGeneration(5, [this] {
-      QVERIFY(!TheApp()->DispatchMenu(w_, "FileNew"));
-      QVERIFY(TheApp()->DispatchMenu(w_, "FileQuit"));
+    const auto hook = testing::AtGeneration(5, [this] {
+      QVERIFY(!TheApp()->DispatchMenu(w, "FileNew"));
+      QVERIFY(TheApp()->DispatchMenu(w, "FileQuit"));
     });
-    w_->TheSimulation();
+    w->TheSimulation();
     QCOMPARE(List()->ListCount(), 6);
     QCOMPARE(testing::MainWindows().size(), size_t(1));
     testing::Settle();
@@ -161,11 +149,11 @@ class TestStopKeys : public QObject {
   // The same for a quit that the system asks for.
   void systemQuitDuringARun() {
     PrepareLongRun();
-    TheApp()->DispatchMenu(w_, "FileNew");
-    QPointer<WindowFrA1vsG> window = w_;
+    TheApp()->DispatchMenu(w, "FileNew");
+    QPointer<WindowFrA1vsG> window = w;
     int rows = 0;
     size_t openDuringRun = 0;
-    QTimer::singleShot(0, w_, [window, &rows, &openDuringRun] {
+    QTimer::singleShot(0, w, [window, &rows, &openDuringRun] {
       QTimer::singleShot(0, [] { QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit)); });
       window->TheSimulation();
       openDuringRun = testing::MainWindows().size();

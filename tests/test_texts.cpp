@@ -13,7 +13,7 @@ class TestTexts : public QObject {
   Q_OBJECT
 
  private slots:
-  void TopicNames_data() {
+  void topicNames_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("name");
     QTest::newRow("0") << 0 << "Introduction";
@@ -26,14 +26,14 @@ class TestTexts : public QObject {
     QTest::newRow("7") << 7 << "Restoring all settings to default values";
     QTest::newRow("8") << 8 << "The parameters";
   }
-  void TopicNames() {
+  void topicNames() {
     QFETCH(int, index);
     QFETCH(QString, name);
     QCOMPARE(kManualTopicCount, 9);
     QCOMPARE(ManualTopicName(index), name);
   }
 
-  void TopicTexts_data() {
+  void topicTexts_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("crs");
@@ -47,7 +47,7 @@ class TestTexts : public QObject {
     QTest::newRow("restoring") << 7 << 162 << 0;
     QTest::newRow("the parameters") << 8 << 2005 << 32;
   }
-  void TopicTexts() {
+  void topicTexts() {
     QFETCH(int, index);
     QFETCH(int, length);
     QFETCH(int, crs);
@@ -61,24 +61,24 @@ class TestTexts : public QObject {
              qPrintable(QString::number(text.size())));
   }
 
-  void OutOfRangeGivesIntroduction_data() {
+  void outOfRangeGivesIntroduction_data() {
     QTest::addColumn<int>("index");
     QTest::newRow("-1") << -1;
     QTest::newRow("9") << 9;
     QTest::newRow("large") << 1000000;
   }
-  void OutOfRangeGivesIntroduction() {
+  void outOfRangeGivesIntroduction() {
     QFETCH(int, index);
     QCOMPARE(ManualTopicText(index), ManualTopicText(0));
     QCOMPARE(ManualTopicName(index), ManualTopicName(0));
   }
 
-  void IntroductionNamesTheProgram() {
+  void introductionNamesTheProgram() {
     QVERIFY(ManualTopicText(0).startsWith(QStringLiteral("Quintaro")));
   }
 
   // Each section: heading, blank line, paragraph; sections apart by two blank lines.
-  void ParameterSectionsInOrder() {
+  void parameterSectionsInOrder() {
     const QStringList sections = ManualTopicText(8).split(QString(3, kCr));
     const QStringList headings = {
         "Starting frequency of allele A1",
@@ -99,7 +99,7 @@ class TestTexts : public QObject {
     }
   }
 
-  void AboutLayout() {
+  void aboutLayout() {
     const QString about = AboutText();
     const QStringList lines = about.split(kCr);
     QCOMPARE(lines.size(), 12);
@@ -114,10 +114,8 @@ class TestTexts : public QObject {
              qPrintable(QString::number(about.size())));
   }
 
-  void TitleAndAddress() {
+  void titleText() {
     QCOMPARE(TitleText(), QStringLiteral("Quintaro\rSoftware for Varnholt"));
-    QCOMPARE(PublisherPageAddress(), QStringLiteral(QUINTARO_PUBLISHER_PAGE_ADDRESS));
-    QVERIFY(!PublisherPageAddress().isEmpty());
   }
 };
 

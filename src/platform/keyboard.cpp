@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -57,6 +58,8 @@ bool TakeCommandChord(int keyCode) {
   return key >= 0 && State().chords.erase(key) != 0;
 }
 
-void SetPollHook(std::function<void()> hook) { State().pollHook = std::move(hook); }
+PollHookScope::PollHookScope(std::function<void()> hook) : previous_(std::exchange(State().pollHook, std::move(hook))) {}
+
+PollHookScope::~PollHookScope() { State().pollHook = std::move(previous_); }
 
 }  // namespace Keyboard

@@ -21,7 +21,17 @@ void Record(const QKeyEvent& event);
 // Forgets presses recorded so far.
 void ForgetPresses();
 
-// Test seam: a function called at every AsyncCommandKey.
-void SetPollHook(std::function<void()> hook);
+// Test seam: while it lives, the hook is called at every AsyncCommandKey;
+// the previous hook comes back when it goes.
+class PollHookScope {
+ public:
+  explicit PollHookScope(std::function<void()> hook);
+  ~PollHookScope();
+  PollHookScope(const PollHookScope&) = delete;
+  PollHookScope& operator=(const PollHookScope&) = delete;
+
+ private:
+  std::function<void()> previous_;
+};
 
 }  // namespace Keyboard

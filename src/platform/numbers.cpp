@@ -28,4 +28,8 @@ rnd_detail::State& rnd_detail::GlobalState() {
   return state;
 }
 
-void SeedRnd(std::uint64_t seed) { Fill(rnd_detail::GlobalState(), seed); }
+RndSeedScope::RndSeedScope(std::uint64_t seed) : previous_(rnd_detail::GlobalState()) {
+  Fill(rnd_detail::GlobalState(), seed);
+}
+
+RndSeedScope::~RndSeedScope() { rnd_detail::GlobalState() = previous_; }

@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 // Rounds halves away from zero.
 inline double Round(double v) { return std::round(v); }
@@ -48,13 +47,15 @@ inline std::uint64_t RndBits() { return RndBits(rnd_detail::GlobalState()); }
 inline double Rnd(rnd_detail::State& state) { return static_cast<double>(RndBits(state) >> 11) * 0x1.0p-53; }
 inline double Rnd() { return Rnd(rnd_detail::GlobalState()); }
 
-// The same generator as a standard uniform random bit generator (for <random> distributions).
-struct RndEngine {
-  using result_type = std::uint64_t;
-  static constexpr result_type min() { return 0; }
-  static constexpr result_type max() { return std::numeric_limits<result_type>::max(); }
-  result_type operator()() { return RndBits(); }
-};
+// Test seam: while it lives, Rnd gives the repeatable sequence of the seed;
+// the generator's previous state comes back when it goes.
+class RndSeedScope {
+ public:
+  explicit RndSeedScope(std::uint64_t seed);
+  ~RndSeedScope();
+  RndSeedScope(const RndSeedScope&) = delete;
+  RndSeedScope& operator=(const RndSeedScope&) = delete;
 
-// Test seam: makes the sequence of Rnd repeatable.
-void SeedRnd(std::uint64_t seed);
+ private:
+  rnd_detail::State previous_;
+};

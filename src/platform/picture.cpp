@@ -27,22 +27,36 @@ class ImageGraphics final : public Graphics {
  public:
   explicit ImageGraphics(QImage& image) : image_(image) {}
 
+  // Along the longer axis every step is a point; the shorter axis takes the
+  // value nearest the exact line, halves rounded onwards from the start. Each
+  // point is computed on its own, so only the steps whose pen can touch the
+  // picture are visited, and a line cut by the edge keeps its pixels.
   void DrawLine(int x1, int y1, int x2, int y2) override {
-    const int w = image_.width(), h = image_.height();
     const int pw = std::max(PenWidth(), 1), ph = std::max(PenHeight(), 1);
-    std::int64_t ax = x1, ay = y1, bx = x2, by = y2;
-    // Only the part of the line that can touch the picture is walked.
-    if (!ClipToBox(ax, ay, bx, by, -pw, -ph, w, h)) return;
+    const std::int64_t dx = std::int64_t{x2} - x1, dy = std::int64_t{y2} - y1;
+    const bool alongX = std::llabs(dx) >= std::llabs(dy);
+    const std::int64_t steps = alongX ? std::llabs(dx) : std::llabs(dy);
+    const std::int64_t dMajor = alongX ? dx : dy, dMinor = alongX ? dy : dx;
+    const std::int64_t start = alongX ? x1 : y1, startMinor = alongX ? y1 : x1;
+    // Major coordinates whose pen reaches the picture: [low, high].
+    const std::int64_t low = 1 - (alongX ? pw : ph), high = (alongX ? image_.width() : image_.height()) - 1;
+    std::int64_t first = 0, last = steps;
+    if (dMajor > 0) {
+      first = std::max<std::int64_t>(first, low - start);
+      last = std::min<std::int64_t>(last, high - start);
+    } else if (dMajor < 0) {
+      first = std::max<std::int64_t>(first, start - high);
+      last = std::min<std::int64_t>(last, start - low);
+    } else if (start < low || start > high) {
+      return;
+    }
     const std::uint32_t value = PixelValue();
-    std::int64_t dx = std::llabs(bx - ax), dy = -std::llabs(by - ay);
-    const int sx = ax < bx ? 1 : -1, sy = ay < by ? 1 : -1;
-    std::int64_t err = dx + dy;
-    for (;;) {
-      Block(static_cast<int>(ax), static_cast<int>(ay), pw, ph, value);
-      if (ax == bx && ay == by) break;
-      const std::int64_t e2 = 2 * err;
-      if (e2 >= dy) { err += dy; ax += sx; }
-      if (e2 <= dx) { err += dx; ay += sy; }
+    for (std::int64_t i = first; i <= last; ++i) {
+      const std::int64_t major = start + (dMajor < 0 ? -i : i);
+      const std::int64_t minor = startMinor + (steps == 0 ? 0 : NearestQuotient(static_cast<__int128>(i) * dMinor, steps));
+      const std::int64_t x = alongX ? major : minor, y = alongX ? minor : major;
+      if (x + pw <= 0 || y + ph <= 0 || x >= image_.width() || y >= image_.height()) continue;
+      Block(static_cast<int>(x), static_cast<int>(y), pw, ph, value);
     }
   }
 
@@ -99,31 +113,11 @@ class ImageGraphics final : public Graphics {
     }
   }
 
-  // Liang-Barsky against the box [left, right] x [top, bottom]; the clipped end
-  // points are rounded, which keeps the visible part of a long line in place.
-  static bool ClipToBox(std::int64_t& ax, std::int64_t& ay, std::int64_t& bx, std::int64_t& by, int left, int top,
-                        int right, int bottom) {
-    auto inside = [&](std::int64_t x, std::int64_t y) { return x >= left && x <= right && y >= top && y <= bottom; };
-    if (inside(ax, ay) && inside(bx, by)) return true;
-    const double x0 = static_cast<double>(ax), y0 = static_cast<double>(ay);
-    const double dx = static_cast<double>(bx - ax), dy = static_cast<double>(by - ay);
-    double t0 = 0.0, t1 = 1.0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x0 - left, right - x0, y0 - top, bottom - y0};
-    for (int i = 0; i < 4; ++i) {
-      if (p[i] == 0.0) {
-        if (q[i] < 0.0) return false;
-        continue;
-      }
-      const double t = q[i] / p[i];
-      if (p[i] < 0.0) t0 = std::max(t0, t);
-      else t1 = std::min(t1, t);
-    }
-    if (t0 > t1) return false;
-    const std::int64_t nax = std::llround(x0 + t0 * dx), nay = std::llround(y0 + t0 * dy);
-    const std::int64_t nbx = std::llround(x0 + t1 * dx), nby = std::llround(y0 + t1 * dy);
-    ax = nax; ay = nay; bx = nbx; by = nby;
-    return true;
+  // num / den (den > 0) to the nearest integer, halves away from zero.
+  static std::int64_t NearestQuotient(__int128 num, std::int64_t den) {
+    const __int128 whole = num / den, rest = num % den;
+    const __int128 twiceRest = rest < 0 ? -2 * rest : 2 * rest;
+    return static_cast<std::int64_t>(twiceRest >= den ? whole + (num < 0 ? -1 : 1) : whole);
   }
 
   QImage& image_;

@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QStringList>
 #include <QUrl>
+#include <utility>
 
 #include "platform/painter_graphics.h"
 
@@ -73,7 +74,10 @@ void ShowURL(const QString& address) {
   QDesktopServices::openUrl(QUrl(address));
 }
 
-void SetShowURLRecorder(std::function<void(const QString&)> recorder) { UrlRecorder() = std::move(recorder); }
+ShowURLRecorderScope::ShowURLRecorderScope(std::function<void(const QString&)> recorder)
+    : previous_(std::exchange(UrlRecorder(), std::move(recorder))) {}
+
+ShowURLRecorderScope::~ShowURLRecorderScope() { UrlRecorder() = std::move(previous_); }
 
 std::unique_ptr<Graphics> OpenPrinterDialog(QWidget* parent) {
   if (DialogReplacement()) return DialogReplacement()();
@@ -83,9 +87,10 @@ std::unique_ptr<Graphics> OpenPrinterDialog(QWidget* parent) {
   return std::make_unique<PageGraphics>(std::move(printer));
 }
 
-void SetPrinterDialogReplacement(std::function<std::unique_ptr<Graphics>()> replacement) {
-  DialogReplacement() = std::move(replacement);
-}
+PrinterDialogReplacementScope::PrinterDialogReplacementScope(std::function<std::unique_ptr<Graphics>()> replacement)
+    : previous_(std::exchange(DialogReplacement(), std::move(replacement))) {}
+
+PrinterDialogReplacementScope::~PrinterDialogReplacementScope() { DialogReplacement() = std::move(previous_); }
 
 std::unique_ptr<Graphics> PdfPageGraphics(const QString& path) {
   // The printer the dialog gives when the user prints to a file.

@@ -16,15 +16,35 @@ void SetText(const QString& text);
 
 // Asks the system to open a web address in the browser.
 void ShowURL(const QString& address);
-// Test seam: record the addresses instead of opening them.
-void SetShowURLRecorder(std::function<void(const QString&)> recorder);
+// Test seam: while it lives, ShowURL hands the addresses to the recorder
+// instead of opening them; the previous recorder comes back when it goes.
+class ShowURLRecorderScope {
+ public:
+  explicit ShowURLRecorderScope(std::function<void(const QString&)> recorder);
+  ~ShowURLRecorderScope();
+  ShowURLRecorderScope(const ShowURLRecorderScope&) = delete;
+  ShowURLRecorderScope& operator=(const ShowURLRecorderScope&) = delete;
+
+ private:
+  std::function<void(const QString&)> previous_;
+};
 
 // A page printed once the returned Graphics is destroyed; null when the user
 // cancels. One unit is one point from the top left of the printable area. The
 // dialog is a child of the window that prints.
 std::unique_ptr<Graphics> OpenPrinterDialog(QWidget* parent);
-// Test seam: replaces the dialog (return null to act as Cancel).
-void SetPrinterDialogReplacement(std::function<std::unique_ptr<Graphics>()> replacement);
+// Test seam: while it lives, the replacement stands in for the dialog
+// (return null to act as Cancel); the previous one comes back when it goes.
+class PrinterDialogReplacementScope {
+ public:
+  explicit PrinterDialogReplacementScope(std::function<std::unique_ptr<Graphics>()> replacement);
+  ~PrinterDialogReplacementScope();
+  PrinterDialogReplacementScope(const PrinterDialogReplacementScope&) = delete;
+  PrinterDialogReplacementScope& operator=(const PrinterDialogReplacementScope&) = delete;
+
+ private:
+  std::function<std::unique_ptr<Graphics>()> previous_;
+};
 // A page that goes to a PDF file, through the printer as printing to a file does.
 std::unique_ptr<Graphics> PdfPageGraphics(const QString& path);
 

@@ -4,15 +4,26 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QObject>
 #include <QTest>
+#include <QWidget>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/app.h"
 #include "app/startup.h"
+#include "platform/keyboard.h"
 #include "platform/window.h"
+#include "simulation/draw_generator.h"
 #include "simulation/window_fr_a1_vs_g.h"
 
 namespace testing {
+
+// The ten parameter fields, in the order in which a run reads them.
+inline constexpr const char* kParameterFields[] = {"PStartFreqA1", "PFitnessA1A1", "PFitnessA1A2",  "PFitnessA2A2",
+                                                   "PMutRate1To2", "PMutRate2To1", "PFracMigrants", "PFreqInSource",
+                                                   "PPopSize",     "PInbrCoeff"};
 
 // Start-up up to App's Open event; returns the application object.
 inline App* StartProgram() {
@@ -47,5 +58,45 @@ inline void Settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }
+
+// Calls f at the n-th poll of the stop keys, that is after generation n of a
+// run is drawn, for as long as the returned guard lives.
+[[nodiscard]] inline Keyboard::PollHookScope AtGeneration(int n, std::function<void()> f) {
+  auto polls = std::make_shared<int>(0);
+  return Keyboard::PollHookScope([polls, n, f = std::move(f)] {
+    if (++*polls == n) f();
+  });
+}
+
+// Base of the test classes that need the running program: every test starts
+// it afresh, its window drawing on a fixed seed, and stops it afterwards.
+// Seams are set through guards inside the tests, so none outlives its test.
+class ProgramTest : public QObject {
+  Q_OBJECT
+
+ protected:
+  static constexpr std::uint64_t kSeed = 20240611;
+  App* app = nullptr;
+  WindowFrA1vsG* w = nullptr;
+
+ private slots:
+  void init() {
+    app = StartProgram();
+    w = DefaultWindow();
+    w->Draws() = DrawGenerator(kSeed);
+  }
+  void cleanup() {
+    // Synthetic key presses leave Qt's keyboard state with their modifiers;
+    // one plain press puts it back, so no test inherits a held Ctrl.
+    if (QGuiApplication::keyboardModifiers() != Qt::NoModifier) {
+      QWidget any;
+      QTest::keyClick(&any, Qt::Key_Control);
+    }
+    Keyboard::ForgetPresses();
+    StopProgram();
+    w = nullptr;
+    app = nullptr;
+  }
+};
 
 }  // namespace testing

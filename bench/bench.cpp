@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "../tests/support/app_fixture.h"
+#include "app/app.h"
+#include "app/startup.h"
 #include "graph/copy_box.h"
 #include "graph/plot_can.h"
 #include "platform/bevel_button.h"
@@ -22,8 +23,29 @@
 #include "platform/text.h"
 #include "platform/yield.h"
 #include "simulation/model.h"
+#include "simulation/window_fr_a1_vs_g.h"
 
 namespace {
+
+// The program as main starts it, without the event loop.
+struct Program {
+  App app;
+  Program() {
+    StartUp(app);
+    app.Event_Open();
+  }
+  ~Program() { Shutdown(); }
+};
+
+WindowFrA1vsG* DefaultWindow() { return Window::Implicit<WindowFrA1vsG>(); }
+
+// Lets deferred work (batched list rows, deletions) happen.
+void Settle() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
 
 volatile double g_sink = 0;  // keeps results of bare loops alive
 
@@ -77,9 +99,9 @@ void FiniteDrift(WindowFrA1vsG* w) {
   // Interleaved, so a slow phase of the machine hits all sides alike.
   double program = 1e300, scalar = 1e300, bare = 1e300;
   for (int i = 0; i < 9; ++i) {
-    testing::Settle();
+    Settle();
     const double p = Seconds(runOn(fastest));
-    testing::Settle();
+    Settle();
     const double s = Seconds(runOn(DrawGenerator::Path::Scalar));
     const double b = Seconds(bareDraws);
     if (i > 0) {
@@ -104,9 +126,9 @@ void FiniteDrift(WindowFrA1vsG* w) {
   SetField(w, "PPopSize", "1000000");
   double big = 1e300, bigScalar = 1e300;
   for (int i = 0; i < 3; ++i) {
-    testing::Settle();
+    Settle();
     big = std::min(big, Seconds(runOn(fastest)));
-    testing::Settle();
+    Settle();
     bigScalar = std::min(bigScalar, Seconds(runOn(DrawGenerator::Path::Scalar)));
   }
   w->Draws().ForcePath(fastest);
@@ -117,7 +139,7 @@ void FiniteDrift(WindowFrA1vsG* w) {
 // (2) Deterministic run of 100,000 generations with the defaults.
 void DeterministicRun(WindowFrA1vsG* w) {
   SetGenerations(w, 9);
-  const double program = Best([w] { w->TheSimulation(); }, [] { testing::Settle(); });
+  const double program = Best([w] { w->TheSimulation(); }, [] { Settle(); });
   std::vector<QString> generations, frequencies;  // kept between runs, as the list keeps its storage
   const double bare = Best([&generations, &frequencies] {
     generations.clear();
@@ -148,7 +170,7 @@ long MinorFaults() {
 
 // (3) Copy of all rows of the run of (2).
 void CopyAll(WindowFrA1vsG* w) {
-  testing::Settle();  // the rows reach the view
+  Settle();  // the rows reach the view
   auto* list = &w->Find<CopyBox>("ListBoxData");
   qobject_cast<QTableView*>(list->Widget())->selectAll();
   std::printf("    rows %d, selected %d\n", list->ListCount(), list->SelCount());
@@ -211,21 +233,22 @@ long PeakKiB() {
 
 // (5) Five main windows, each holding the rows of a 100,000-generation run.
 int FiveWindows() {
-  testing::StartProgram();
-  WindowFrA1vsG* first = testing::DefaultWindow();
-  for (int i = 1; i < 5; ++i) TheApp()->DispatchMenu(first, QStringLiteral("FileNew"));
-  const auto windows = testing::MainWindows();
+  Program program;
+  WindowFrA1vsG* first = DefaultWindow();
+  for (int i = 1; i < 5; ++i) program.app.DispatchMenu(first, QStringLiteral("FileNew"));
+  std::vector<WindowFrA1vsG*> windows;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* window = qobject_cast<WindowFrA1vsG*>(widget); window && window->IsOpen()) windows.push_back(window);
   for (WindowFrA1vsG* w : windows) {
     SetGenerations(w, 9);
     w->TheSimulation();
   }
-  testing::Settle();
+  Settle();
   int rows = 0;
   for (WindowFrA1vsG* w : windows) rows += w->Find<CopyBox>("ListBoxData").ListCount();
   const double mb = PeakKiB() / 1024.0;
   std::printf("(5) peak memory, %zu windows, %d rows: %.1f MB  (target < 150) %s\n", windows.size(), rows, mb,
               mb < 150 ? "ok" : "MISSED");
-  testing::StopProgram();
   return 0;
 }
 
@@ -239,13 +262,14 @@ int main(int argc, char** argv) {
 
   // A part name (drift, run, copy, side) runs that part alone, for a profiler.
   auto wanted = [&only](const char* part) { return only.empty() || only == part; };
-  testing::StartProgram();
-  WindowFrA1vsG* w = testing::DefaultWindow();
-  if (wanted("drift")) FiniteDrift(w);
-  if (wanted("run") || wanted("copy")) DeterministicRun(w);
-  if (wanted("copy")) CopyAll(w);
-  if (wanted("side")) SidePlots(w);
-  testing::StopProgram();
+  {
+    Program program;
+    WindowFrA1vsG* w = DefaultWindow();
+    if (wanted("drift")) FiniteDrift(w);
+    if (wanted("run") || wanted("copy")) DeterministicRun(w);
+    if (wanted("copy")) CopyAll(w);
+    if (wanted("side")) SidePlots(w);
+  }
   if (!only.empty()) return 0;
 
   std::fflush(stdout);

@@ -15,9 +15,15 @@
 
 namespace {
 
+// The program as main runs it, its application object on the stack.
+int RunProgram() {
+  App app;
+  return QuintaroMain(app);
+}
+
 bool NoWindowsLeft() {
   for (QWidget* widget : QApplication::topLevelWidgets())
-    if (dynamic_cast<Window*>(widget) != nullptr) return false;
+    if (qobject_cast<Window*>(widget) != nullptr) return false;
   return true;
 }
 }  // namespace
@@ -38,7 +44,7 @@ class TestFailures : public QObject {
     });
     testing::LoopGuard guard;
     QTest::ignoreMessage(QtCriticalMsg, "Unhandled exception: std::bad_alloc");
-    const int status = QuintaroMain();
+    const int status = RunProgram();
     QVERIFY(!guard.Fired());
     QVERIFY(status != 0);
     QVERIFY(TheApp() == nullptr);  // shut-down ran
@@ -59,7 +65,7 @@ class TestFailures : public QObject {
     });
     testing::LoopGuard guard;
     QTest::ignoreMessage(QtCriticalMsg, "Unhandled exception: out of room");
-    QVERIFY(QuintaroMain() != 0);
+    QVERIFY(RunProgram() != 0);
     QVERIFY(!guard.Fired());
     QVERIFY(rows > 1 && rows < 100001);
     QVERIFY(TheApp() == nullptr);
@@ -81,7 +87,7 @@ class TestFailures : public QObject {
     });
     testing::LoopGuard guard;
     QTest::ignoreMessage(QtCriticalMsg, "Unhandled exception: cannot close");
-    QVERIFY(QuintaroMain() != 0);
+    QVERIFY(RunProgram() != 0);
     QVERIFY(!guard.Fired());
     QVERIFY(NoWindowsLeft());
   }

@@ -12,14 +12,6 @@
 #include "platform/yield.h"
 #include "simulation/model.h"
 
-// The written-out recurrence below must be evaluated as written, like the
-// model itself: no fused multiply-add.
-#if defined(__clang__)
-#pragma STDC FP_CONTRACT OFF
-#elif defined(__GNUC__)
-#pragma GCC optimize("fp-contract=off")
-#endif
-
 Q_DECLARE_METATYPE(ModelParams)
 
 namespace {

@@ -2,7 +2,11 @@
 #include <QtTest>
 
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -16,6 +20,25 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 bool Same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+// The C library in the C locale: how numbers were written and read before
+// the standard's locale-free conversions, the reference they must match.
+locale_t CLocale() {
+  static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+  return c;
+}
+
+QString CLibraryText(double v) {
+  const locale_t previous = uselocale(CLocale());
+  char buffer[40];
+  const int n = std::snprintf(buffer, sizeof buffer, "%.15g", v);
+  uselocale(previous);
+  return QString::fromLatin1(buffer, n);
+}
+
+double CLibraryValue(const std::string& text) { return strtod_l(text.c_str(), nullptr, CLocale()); }
+
+bool SameBits(double a, double b) { return Same(a, b) && std::signbit(a) == std::signbit(b); }
 
 QByteArray Describe(double actual, double expected) {
   return "got " + QByteArray::number(actual, 'g', 17) + ", expected " + QByteArray::number(expected, 'g', 17);
@@ -34,6 +57,8 @@ class TestNumbers : public QObject {
   void val();
   void valOfVeryLongText();
   void decimalCommaLocaleChangesNothing();
+  void strWritesAsTheCLibrary();
+  void valReadsAsTheCLibrary();
   void round_data();
   void round();
   void toPixel_data();
@@ -151,6 +176,50 @@ void TestNumbers::decimalCommaLocaleChangesNothing() {
   std::setlocale(LC_NUMERIC, previous.c_str());
   QCOMPARE(written, QStringLiteral("0.25"));
   QCOMPARE(read, 0.75);
+}
+
+void TestNumbers::strWritesAsTheCLibrary() {
+  std::mt19937_64 bits(7);
+  std::vector<double> values = {0.5, 4.0 / 7, 0.1 + 0.2, 0.88109, 1e-5, 123456789012345.0, 1e15, -2.5, 0.0, -0.0,
+                                1e-320, std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max(),
+                                std::numeric_limits<double>::min(), 999999999999999.5, 0.000099999999999999995};
+  for (int i = 0; i < 200000; ++i) {
+    const std::uint64_t pattern = bits();
+    double v;
+    std::memcpy(&v, &pattern, sizeof v);
+    if (std::isfinite(v)) values.push_back(v);
+    values.push_back(static_cast<double>(pattern % 2000001) / 1000.0 - 1000.0);  // run-sized values
+  }
+  for (double v : values) QCOMPARE(Str(v), CLibraryText(v));
+}
+
+void TestNumbers::valReadsAsTheCLibrary() {
+  // Every text of the val table, then texts made of number characters only,
+  // where the C library's reading and Val's agree by definition.
+  std::vector<std::string> texts = {"0", "-0", "-1", "+3", "0.5abc", "1,5", "1.2.3", ".5", "-.5", "5.", ".",
+                                    "- 1", "+-1", "1e10", "2.5E-3", "1e5x", "1e", "1e+", "e5", "2147483647",
+                                    "1e999", "-1e999", "1e-320", "-1e-400", "2.4703282292062327e-324",
+                                    "2.4703282292062328e-324", "1.7976931348623158e308", "1.7976931348623159e308",
+                                    "1e99999999999999999999", "-1e-99999999999999999999", "0e99999", "0.000e-99999",
+                                    std::string(400, '9'), "0." + std::string(400, '0') + "1", std::string(10000, '7')};
+  std::mt19937_64 random(11);
+  const char alphabet[] = "0123456789.eE+-";
+  for (int i = 0; i < 100000; ++i) {
+    std::string text;
+    const int length = 1 + static_cast<int>(random() % 24);
+    for (int k = 0; k < length; ++k) text += alphabet[random() % (sizeof alphabet - 1)];
+    texts.push_back(text);
+    // Numbers near the ends of the range of doubles.
+    std::string digits = std::to_string(random() % 100000000000000000ULL);
+    digits.insert(1 + random() % digits.size(), ".");
+    const int exponent = static_cast<int>(random() % 760) - 380;
+    texts.push_back((random() % 2 ? "-" : "") + digits + "e" + std::to_string(exponent));
+  }
+  for (const std::string& text : texts) {
+    const double read = Val(QString::fromStdString(text));
+    const double reference = CLibraryValue(text);
+    QVERIFY2(SameBits(read, reference), (text.substr(0, 60) + ": " + Describe(read, reference).toStdString()).c_str());
+  }
 }
 
 void TestNumbers::round_data() {

@@ -64,11 +64,11 @@ class TestPlatform : public QObject {
         });
         const Keyboard::PollHookScope innerHook([&] { ++innerPolls; });
         ShowURL(QStringLiteral("inner"));
-        QVERIFY(!OpenPrinterDialog());
+        QVERIFY(!OpenPrinterDialog(nullptr));
         Keyboard::AsyncCommandKey();
       }
       ShowURL(QStringLiteral("outer"));
-      QVERIFY(!OpenPrinterDialog());
+      QVERIFY(!OpenPrinterDialog(nullptr));
       Keyboard::AsyncCommandKey();
     }
     QCOMPARE(inner, QStringList{"inner"});

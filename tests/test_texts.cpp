@@ -1,6 +1,7 @@
 // The Manual and About texts: topic names, CR layout and rough lengths.
 #include <QtTest>
 
+#include "app/build_info.h"
 #include "infowindows/about_text.h"
 #include "infowindows/manual_texts.h"
 

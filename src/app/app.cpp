@@ -5,7 +5,7 @@
 #include "platform/text.h"
 #include "simulation/window_fr_a1_vs_g.h"
 
-App* TheApp() { return dynamic_cast<App*>(Application::Instance()); }
+App* TheApp() { return qobject_cast<App*>(Application::Instance()); }
 
 namespace {
 MenuItem* Item(const char* name) {

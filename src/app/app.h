@@ -1,5 +1,17 @@
 // The application object: window bookkeeping and the three commands that
 // belong to no window (About, File > New, Help > Online Manual).
+//
+// What lives for the whole process, by design, and nothing else:
+// - the application object, reached through TheApp() (platform/application.cpp);
+// - the shared menu bar, TheMenu() (app/menu.cpp);
+// - the cached pictures (app/pictures.cpp);
+// - the single-instance windows of Window::Implicit (platform/window.h);
+// - the yield counter and its clock (platform/yield.cpp);
+// - the random generator's state (platform/numbers.cpp);
+// - the registered file types and the test seams of the system services
+//   (platform/services.cpp, platform/keyboard.cpp);
+// - the keyboard state and the run in progress (platform/keyboard.cpp,
+//   platform/run_scope.cpp).
 #pragma once
 
 #include <cstdint>
@@ -9,6 +21,8 @@
 class MenuItem;
 
 class App : public Application {
+  Q_OBJECT
+
  public:
   std::int32_t NumQuintaroWindows = 0;
   std::int32_t NumQuintaroWindowsOpened = 0;

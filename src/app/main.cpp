@@ -1,8 +1,10 @@
+#include "app/app.h"
 #include "app/startup.h"
 #include "platform/runtime.h"
 
 int main(int argc, char** argv) {
   Runtime runtime(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quintaro"));
-  return QuintaroMain();
+  App app;
+  return QuintaroMain(app);
 }

@@ -2,6 +2,16 @@
 
 #include "platform/services.h"
 
+// The pictures are compiled into a static library; register them once.
+// Outside any namespace, as the resource registration requires.
+static void LoadResources() {
+  static const bool loaded = [] {
+    Q_INIT_RESOURCE(resources);
+    return true;
+  }();
+  (void)loaded;
+}
+
 namespace {
 struct Cache {
   int number;
@@ -9,7 +19,10 @@ struct Cache {
 
   // A missing picture is not cached, so the next call asks again.
   PictureRef Get() {
-    if (!picture) picture = ResourcePicture(number);
+    if (!picture) {
+      LoadResources();
+      picture = ResourcePicture(QStringLiteral(":/pictures/%1.png").arg(number));
+    }
     return picture;
   }
 };

@@ -4,6 +4,8 @@
 #include "platform/canvas.h"
 
 class CacheCan : public Canvas {
+  Q_OBJECT
+
  public:
   using Canvas::Canvas;
   PictureRef Cache;  // set by the control's owner

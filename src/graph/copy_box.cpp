@@ -1,9 +1,9 @@
 #include "graph/copy_box.h"
 
-#include "app/app.h"
 #include "platform/menu.h"
 #include "platform/services.h"
 #include "platform/text.h"
+#include "platform/window.h"
 #include "platform/yield.h"
 
 bool CopyBox::HandleMenuItem(const QString& item) {
@@ -13,8 +13,10 @@ bool CopyBox::HandleMenuItem(const QString& item) {
 }
 
 void CopyBox::Event_EnableMenuItems() {
-  if (ListIndex() > -1)
-    if (MenuItem* item = EditCopy()) item->Enabled = true;
+  if (ListIndex() < 0) return;
+  // The item of the window's own menu bar, the one the window's menus show.
+  const MenuBar* bar = ParentWindow() ? ParentWindow()->GetMenuBar() : nullptr;
+  if (MenuItem* item = bar ? bar->Lookup(QStringLiteral("EditCopy")) : nullptr) item->Enabled = true;
 }
 
 QString CopyBox::CopyText() const {

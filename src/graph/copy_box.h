@@ -5,6 +5,8 @@
 #include "platform/listbox.h"
 
 class CopyBox : public Listbox {
+  Q_OBJECT
+
  public:
   using Listbox::Listbox;
   void EnableMenuItems() override { Event_EnableMenuItems(); }

@@ -4,6 +4,8 @@
 #include "platform/canvas.h"
 
 class PlotCan : public Canvas {
+  Q_OBJECT
+
  public:
   using Canvas::Canvas;
   // Raises Update at once; returns when its handler has returned.

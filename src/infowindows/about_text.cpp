@@ -1,11 +1,6 @@
 #include "infowindows/about_text.h"
 
-#ifndef QUINTARO_VERSION
-#error "QUINTARO_VERSION must be defined by the build"
-#endif
-#ifndef QUINTARO_PUBLISHER_PAGE_ADDRESS
-#error "QUINTARO_PUBLISHER_PAGE_ADDRESS must be defined by the build"
-#endif
+#include "app/build_info.h"
 
 QString AboutText() {
   return QStringLiteral(

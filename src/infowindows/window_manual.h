@@ -5,6 +5,8 @@
 #include "platform/window.h"
 
 class WindowManual : public Window {
+  Q_OBJECT
+
  public:
   void Layout() override;
   void CreateControls() override;

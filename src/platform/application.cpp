@@ -39,7 +39,6 @@ bool FieldKeepsKey(QKeyCombination key) {
 Application::Application() {
   instance = this;
   if (QCoreApplication::instance() != nullptr) {
-    setParent(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(this);
   }
 }
@@ -74,7 +73,7 @@ void Application::UpdateMenus(Window* active) {
     for (Control* control : active->Controls()) control->EnableMenuItems();
   }
   for (QWidget* widget : QApplication::topLevelWidgets())
-    if (auto* window = dynamic_cast<Window*>(widget); window && window->MenuView()) window->MenuView()->Sync();
+    if (auto* window = qobject_cast<Window*>(widget); window && window->MenuView()) window->MenuView()->Sync();
 }
 
 bool Application::DispatchMenu(Window* from, const QString& name) {
@@ -99,7 +98,7 @@ bool Application::DispatchMenu(Window* from, const QString& name) {
   return true;
 }
 
-Window* Application::ActiveWindow() const { return dynamic_cast<Window*>(QApplication::activeWindow()); }
+Window* Application::ActiveWindow() const { return qobject_cast<Window*>(QApplication::activeWindow()); }
 
 MenuItem* Application::ShortcutItem(Window* window, const QKeyEvent& key) const {
   if (window == nullptr || window->MenuView() == nullptr || key.isAutoRepeat()) return nullptr;
@@ -117,7 +116,7 @@ bool Application::IsQuitShortcut(QObject* watched, const QKeyEvent& key) const {
     for (QWidget* topLevel : QApplication::topLevelWidgets())
       if (topLevel->windowHandle() == handle) widget = topLevel;
   }
-  const MenuItem* item = ShortcutItem(widget ? dynamic_cast<Window*>(widget->window()) : nullptr, key);
+  const MenuItem* item = ShortcutItem(widget ? qobject_cast<Window*>(widget->window()) : nullptr, key);
   return item != nullptr && item->ItemRole() == MenuItem::Role::Quit;
 }
 
@@ -125,7 +124,7 @@ bool Application::eventFilter(QObject* watched, QEvent* event) {
   // Menu shortcuts are matched here, so the enabling pass always runs first.
   if (event->type() == QEvent::KeyPress) {
     auto* widget = qobject_cast<QWidget*>(watched);
-    auto* window = widget ? dynamic_cast<Window*>(widget->window()) : nullptr;
+    auto* window = widget ? qobject_cast<Window*>(widget->window()) : nullptr;
     if (MenuItem* item = ShortcutItem(window, static_cast<const QKeyEvent&>(*event))) {
       DispatchMenu(window, item->Name);
       return true;

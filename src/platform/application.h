@@ -13,6 +13,8 @@ class QKeyEvent;
 class Window;
 
 class Application : public QObject {
+  Q_OBJECT
+
  public:
   Application();
   ~Application() override;

@@ -10,6 +10,8 @@ class QToolButton;
 class QMenu;
 
 class BevelButton : public Control {
+  Q_OBJECT
+
  public:
   using Control::Control;
   void SetPicture(const PictureRef& icon) override;

@@ -28,16 +28,15 @@ QWidget* PushButton::CreateWidget(QWidget* parent) {
 void PushButton::ApplyDesign(const Design& design) {
   Control::ApplyDesign(design);
   button_->setText(design.text);
-  static_cast<QPushButton*>(button_)->setAutoDefault(false);
+  button_->setAutoDefault(false);
 }
 
 void PushButton::Push() { button_->click(); }
 
 QWidget* DisclosureTriangle::CreateWidget(QWidget* parent) {
-  auto* tool = new QToolButton(parent);
-  tool->setCheckable(true);
-  tool->setAutoRaise(true);
-  button_ = tool;
+  button_ = new QToolButton(parent);
+  button_->setCheckable(true);
+  button_->setAutoRaise(true);
   QObject::connect(button_, &QAbstractButton::clicked, this, [this] {
     ShowArrow();
     Raise(Event::Action);
@@ -59,5 +58,5 @@ void DisclosureTriangle::SetValue(bool open) {
 }
 
 void DisclosureTriangle::ShowArrow() {
-  static_cast<QToolButton*>(button_)->setArrowType(button_->isChecked() ? Qt::DownArrow : Qt::RightArrow);
+  button_->setArrowType(button_->isChecked() ? Qt::DownArrow : Qt::RightArrow);
 }

@@ -4,9 +4,13 @@
 
 #include "platform/control.h"
 
-class QAbstractButton;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
 
 class RadioButton : public Control {
+  Q_OBJECT
+
  public:
   using Control::Control;
   bool Value() const;
@@ -17,10 +21,12 @@ class RadioButton : public Control {
   QWidget* CreateWidget(QWidget* parent) override;
 
  private:
-  QAbstractButton* button_ = nullptr;
+  QRadioButton* button_ = nullptr;
 };
 
 class PushButton : public Control {
+  Q_OBJECT
+
  public:
   using Control::Control;
   void ApplyDesign(const Design& design) override;
@@ -30,10 +36,12 @@ class PushButton : public Control {
   QWidget* CreateWidget(QWidget* parent) override;
 
  private:
-  QAbstractButton* button_ = nullptr;
+  QPushButton* button_ = nullptr;
 };
 
 class DisclosureTriangle : public Control {
+  Q_OBJECT
+
  public:
   using Control::Control;
   bool Value() const;
@@ -45,5 +53,5 @@ class DisclosureTriangle : public Control {
 
  private:
   void ShowArrow();
-  QAbstractButton* button_ = nullptr;
+  QToolButton* button_ = nullptr;
 };

@@ -7,6 +7,8 @@
 #include "platform/painter_graphics.h"
 
 class CanvasWidget : public QWidget {
+  Q_OBJECT
+
  public:
   CanvasWidget(QWidget* parent, Canvas* canvas) : QWidget(parent), canvas_(canvas) {}
 
@@ -42,3 +44,5 @@ void Canvas::PaintWith(Graphics& g) {
   RaisePaint(g);
   paintGraphics_ = nullptr;
 }
+
+#include "canvas.moc"

@@ -4,6 +4,8 @@
 #include "platform/control.h"
 
 class Canvas : public Control {
+  Q_OBJECT
+
  public:
   using Control::Control;
   const PictureRef& Backdrop() const { return backdrop_; }

@@ -19,6 +19,8 @@ class Window;
 enum class Event { Open, Action, Change, TextChange, Update, Paint, MouseDown };
 
 class Control : public QObject {
+  Q_OBJECT
+
  public:
   // The window owns the control from its construction on.
   explicit Control(Window* window);

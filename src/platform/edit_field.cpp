@@ -8,14 +8,14 @@
 
 QWidget* EditField::CreateWidget(QWidget* parent) {
   holder_ = new QWidget(parent);
-  auto* layout = new QStackedLayout(holder_);
-  layout->setContentsMargins(0, 0, 0, 0);
+  stack_ = new QStackedLayout(holder_);
+  stack_->setContentsMargins(0, 0, 0, 0);
   line_ = new QLineEdit(holder_);
   line_->setFrame(true);
   line_->setTextMargins(1, 0, 1, 0);
   // Nothing limits what a field holds (Qt's default stops at 32,767 characters).
   line_->setMaxLength(std::numeric_limits<int>::max());
-  layout->addWidget(line_);
+  stack_->addWidget(line_);
   QObject::connect(line_, &QLineEdit::textChanged, this, [this] { Raise(Event::TextChange); });
   return holder_;
 }
@@ -24,14 +24,13 @@ void EditField::ApplyDesign(const Design& design) {
   Control::ApplyDesign(design);
   if (design.multiline) {
     // The multi-line kind is only ever a read-only text area here.
-    auto* layout = static_cast<QStackedLayout*>(holder_->layout());
     area_ = new QPlainTextEdit(holder_);
     area_->setReadOnly(true);
     area_->setFont(line_->font());
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    layout->addWidget(area_);
-    layout->setCurrentWidget(area_);
+    stack_->addWidget(area_);
+    stack_->setCurrentWidget(area_);
     line_->hide();
     area_->setFocusPolicy(holder_->focusPolicy());
     holder_->setFocusProxy(area_);

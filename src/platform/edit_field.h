@@ -5,8 +5,11 @@
 
 class QLineEdit;
 class QPlainTextEdit;
+class QStackedLayout;
 
 class EditField : public Control {
+  Q_OBJECT
+
  public:
   using Control::Control;
   QString Text() const;
@@ -19,6 +22,7 @@ class EditField : public Control {
 
  private:
   QWidget* holder_ = nullptr;
+  QStackedLayout* stack_ = nullptr;
   QLineEdit* line_ = nullptr;
   QPlainTextEdit* area_ = nullptr;
   QString areaText_;  // what was set, with its CR line breaks

@@ -8,39 +8,48 @@
 #include <algorithm>
 
 class ListModel : public QAbstractTableModel {
+  Q_OBJECT
+
  public:
   explicit ListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-  int columns = 1;
-  std::vector<QString> headings;
-  std::vector<std::vector<QString>> cells;  // one vector per column
-
   int rowCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : shown_; }
-  int columnCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : columns; }
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : columns_; }
 
   QVariant data(const QModelIndex& index, int role) const override {
     if (role != Qt::DisplayRole || !index.isValid()) return {};
-    return cells[index.column()][index.row()];
+    return cells_[index.column()][index.row()];
   }
 
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    return section < static_cast<int>(headings.size()) ? headings[section] : QString();
+    return section < static_cast<int>(headings_.size()) ? headings_[section] : QString();
   }
+
+  int Columns() const { return columns_; }
+  int Count() const { return static_cast<int>(cells_[0].size()); }
+  bool HasCell(int row, int column) const { return row >= 0 && row < Count() && HasColumn(column); }
+  bool HasColumn(int column) const { return column >= 0 && column < columns_; }
+  const QString& Cell(int row, int column) const { return cells_[column][row]; }
+  const QString& Heading(int column) const { return headings_[column]; }
 
   void SetColumns(int n) {
     beginResetModel();
-    columns = std::max(n, 1);
-    cells.assign(columns, {});
-    headings.resize(columns);
+    columns_ = std::max(n, 1);
+    cells_.assign(columns_, {});
+    headings_.resize(columns_);
     shown_ = 0;
     endResetModel();
   }
 
-  int Count() const { return static_cast<int>(cells[0].size()); }
+  void SetHeading(int column, const QString& text) {
+    if (!HasColumn(column)) return;
+    headings_[column] = text;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+  }
 
   void Append(const QString& text) {
-    for (int c = 0; c < columns; ++c) cells[c].emplace_back(c == 0 ? text : QString());
+    for (int c = 0; c < columns_; ++c) cells_[c].emplace_back(c == 0 ? text : QString());
     if (!flushQueued_) {
       flushQueued_ = true;
       QTimer::singleShot(0, this, [this] { Flush(); });
@@ -48,14 +57,14 @@ class ListModel : public QAbstractTableModel {
   }
 
   void Set(int row, int column, const QString& text) {
-    if (row < 0 || row >= Count() || column < 0 || column >= columns) return;
-    cells[column][row] = text;
+    if (!HasCell(row, column)) return;
+    cells_[column][row] = text;
     if (row < shown_) emit dataChanged(index(row, column), index(row, column));
   }
 
   void Clear() {
     beginResetModel();
-    for (auto& column : cells) column.clear();
+    for (auto& column : cells_) column.clear();
     shown_ = 0;
     endResetModel();
   }
@@ -71,6 +80,9 @@ class ListModel : public QAbstractTableModel {
   }
 
  private:
+  int columns_ = 1;
+  std::vector<QString> headings_ = std::vector<QString>(1);
+  std::vector<std::vector<QString>> cells_ = std::vector<std::vector<QString>>(1);  // one vector per column
   int shown_ = 0;
   bool flushQueued_ = false;
 };
@@ -107,15 +119,14 @@ void Listbox::ApplyDesign(const Design& design) {
 }
 
 void Listbox::SetHeading(int column, const QString& text) {
-  if (column < 0 || column >= model_->columns) return;
-  model_->headings[column] = text;
-  emit model_->headerDataChanged(Qt::Horizontal, column, column);
+  if (!model_->HasColumn(column)) return;
+  model_->SetHeading(column, text);
   const int width = view_->horizontalHeader()->fontMetrics().horizontalAdvance(text) + 14;
   view_->horizontalHeader()->resizeSection(column, std::max(width, 30));
 }
 
 QString Listbox::Heading(int column) const {
-  return column >= 0 && column < model_->columns ? model_->headings[column] : QString();
+  return model_->HasColumn(column) ? model_->Heading(column) : QString();
 }
 
 void Listbox::AddRow(const QString& column0) { model_->Append(column0); }
@@ -123,8 +134,7 @@ void Listbox::DeleteAllRows() { model_->Clear(); }
 int Listbox::ListCount() const { return model_->Count(); }
 
 QString Listbox::Cell(int row, int column) const {
-  if (row < 0 || row >= model_->Count() || column < 0 || column >= model_->columns) return {};
-  return model_->cells[column][row];
+  return model_->HasCell(row, column) ? model_->Cell(row, column) : QString();
 }
 
 void Listbox::SetCell(int row, int column, const QString& text) { model_->Set(row, column, text); }
@@ -162,3 +172,5 @@ void Listbox::SetSelected(int row, bool selected) {
 bool Listbox::Selected(int row) const {
   return row >= 0 && row < model_->rowCount() && view_->selectionModel()->isRowSelected(row, QModelIndex());
 }
+
+#include "listbox.moc"

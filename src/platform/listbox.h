@@ -10,6 +10,8 @@ class QTableView;
 class ListModel;
 
 class Listbox : public Control {
+  Q_OBJECT
+
  public:
   explicit Listbox(Window* window);
   ~Listbox() override;

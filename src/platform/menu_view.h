@@ -13,6 +13,8 @@ class QMainWindow;
 class Window;
 
 class MenuBarView : public QObject {
+  Q_OBJECT
+
  public:
   MenuBarView(Window* window, MenuBar* bar);
   // Follows the items' enabled state.

@@ -93,8 +93,9 @@ class ImageGraphics final : public Graphics {
 
   void Block(int x, int y, int bw, int bh, std::uint32_t value) {
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
-    const int x1 = std::min<std::int64_t>(static_cast<std::int64_t>(x) + bw, image_.width());
-    const int y1 = std::min<std::int64_t>(static_cast<std::int64_t>(y) + bh, image_.height());
+    // Summed in 64 bits so that no pen size overflows; the result is within the picture.
+    const int x1 = static_cast<int>(std::min<std::int64_t>(static_cast<std::int64_t>(x) + bw, image_.width()));
+    const int y1 = static_cast<int>(std::min<std::int64_t>(static_cast<std::int64_t>(y) + bh, image_.height()));
     if (x0 >= x1 || y0 >= y1) return;
     if (image_.format() == QImage::Format_RGB16) {
       for (int row = y0; row < y1; ++row) {

@@ -6,6 +6,8 @@
 class QComboBox;
 
 class PopupMenu : public Control {
+  Q_OBJECT
+
  public:
   using Control::Control;
   void ApplyDesign(const Design& design) override;

@@ -41,6 +41,8 @@ bool IsUserInput(QEvent::Type type) {
 // Holds user input back from every window while a run goes on, recording the
 // keys; only a quit gets through, and it waits for the run.
 class InputGate final : public QObject {
+  Q_OBJECT
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
@@ -117,3 +119,5 @@ bool RunScope::DefersQuit() {
   current_->quitPending_ = true;
   return true;
 }
+
+#include "run_scope.moc"

@@ -7,6 +7,8 @@
 #include <functional>
 
 class Runtime : public QApplication {
+  Q_OBJECT
+
  public:
   Runtime(int& argc, char** argv);
   bool notify(QObject* receiver, QEvent* event) override;

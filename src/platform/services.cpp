@@ -79,10 +79,10 @@ ShowURLRecorderScope::ShowURLRecorderScope(std::function<void(const QString&)> r
 
 ShowURLRecorderScope::~ShowURLRecorderScope() { UrlRecorder() = std::move(previous_); }
 
-std::unique_ptr<Graphics> OpenPrinterDialog() {
+std::unique_ptr<Graphics> OpenPrinterDialog(QWidget* parent) {
   if (DialogReplacement()) return DialogReplacement()();
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  QPrintDialog dialog(printer.get());
+  QPrintDialog dialog(printer.get(), parent);
   if (dialog.exec() != QDialog::Accepted) return nullptr;
   return std::make_unique<PageGraphics>(std::move(printer));
 }
@@ -101,18 +101,8 @@ std::unique_ptr<Graphics> PdfPageGraphics(const QString& path) {
   return std::make_unique<PageGraphics>(std::move(printer));
 }
 
-// The pictures are compiled into a static library; register them once.
-static void LoadResources() {
-  static const bool loaded = [] {
-    Q_INIT_RESOURCE(resources);
-    return true;
-  }();
-  (void)loaded;
-}
-
-PictureRef ResourcePicture(int number) {
-  LoadResources();
-  QImage image(QStringLiteral(":/pictures/%1.png").arg(number));
+PictureRef ResourcePicture(const QString& path) {
+  QImage image(path);
   if (image.isNull()) return nullptr;
   return std::make_shared<Picture>(std::move(image));
 }

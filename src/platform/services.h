@@ -8,6 +8,8 @@
 
 #include "platform/picture.h"
 
+class QWidget;
+
 namespace Clipboard {
 void SetText(const QString& text);
 }
@@ -28,8 +30,9 @@ class ShowURLRecorderScope {
 };
 
 // A page printed once the returned Graphics is destroyed; null when the user
-// cancels. One unit is one point from the top left of the printable area.
-std::unique_ptr<Graphics> OpenPrinterDialog();
+// cancels. One unit is one point from the top left of the printable area. The
+// dialog is a child of the window that prints.
+std::unique_ptr<Graphics> OpenPrinterDialog(QWidget* parent);
 // Test seam: while it lives, the replacement stands in for the dialog
 // (return null to act as Cancel); the previous one comes back when it goes.
 class PrinterDialogReplacementScope {
@@ -45,8 +48,8 @@ class PrinterDialogReplacementScope {
 // A page that goes to a PDF file, through the printer as printing to a file does.
 std::unique_ptr<Graphics> PdfPageGraphics(const QString& path);
 
-// A picture of the application's resources by number; null when missing.
-PictureRef ResourcePicture(int number);
+// A picture of the application's resources by path (":/..."); null when missing.
+PictureRef ResourcePicture(const QString& path);
 
 // A file type registered with the framework; nothing opens or saves one.
 struct FileType {

@@ -6,6 +6,8 @@
 
 namespace {
 class LineWidget : public QWidget {
+  Q_OBJECT
+
  public:
   LineWidget(QWidget* parent, const QLine* line) : QWidget(parent), line_(line) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -23,6 +25,8 @@ class LineWidget : public QWidget {
 };
 
 class RectWidget : public QWidget {
+  Q_OBJECT
+
  public:
   using QWidget::QWidget;
 
@@ -55,3 +59,5 @@ QWidget* Separator::CreateWidget(QWidget* parent) {
   frame->setFrameShadow(QFrame::Sunken);
   return frame;
 }
+
+#include "shapes.moc"

@@ -4,6 +4,8 @@
 #include "platform/control.h"
 
 class LineControl : public Control {
+  Q_OBJECT
+
  public:
   using Control::Control;
   void ApplyDesign(const Design& design) override;
@@ -16,6 +18,8 @@ class LineControl : public Control {
 };
 
 class RectangleControl : public Control {
+  Q_OBJECT
+
  public:
   using Control::Control;
 
@@ -24,6 +28,8 @@ class RectangleControl : public Control {
 };
 
 class Separator : public Control {
+  Q_OBJECT
+
  public:
   using Control::Control;
 

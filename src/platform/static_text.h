@@ -6,6 +6,8 @@
 class QLabel;
 
 class StaticText : public Control {
+  Q_OBJECT
+
  public:
   using Control::Control;
   QString Text() const { return text_; }

@@ -1,21 +1,18 @@
 #include "platform/text.h"
 
-#include <clocale>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <locale.h>
+#include <limits>
 #include <string>
 
 QString Str(double v) {
   if (std::isnan(v)) return QStringLiteral("NaN");
   if (std::isinf(v)) return v > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
-  char buffer[40];
-  const int n = std::snprintf(buffer, sizeof buffer, "%.15g", v);
-  // The process locale may use a decimal comma; the program always writes a point.
-  for (int i = 0; i < n; ++i)
-    if (buffer[i] == ',') buffer[i] = '.';
-  return QString::fromLatin1(buffer, n);
+  // As printf's %.15g in the C locale, whatever the process locale is.
+  char buffer[32];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 15);
+  return QString::fromLatin1(buffer, static_cast<qsizetype>(written.ptr - buffer));
 }
 
 QString Str(int v) { return QString::number(v); }
@@ -23,44 +20,62 @@ QString Str(int v) { return QString::number(v); }
 namespace {
 bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
-locale_t CLocale() {
-  static locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
-  return c;
+// Beyond this exponent every number with a significant digit is out of range.
+constexpr long long kExponentCap = 1000000000;
+
+// The power of ten of the first significant digit of digits (with an optional
+// point) times ten to the exponent; digits holds one that is not 0.
+long long DecimalOrder(const std::string& digits, long long exponent) {
+  const auto point = static_cast<long long>(std::min(digits.find('.'), digits.size()));
+  const auto first = static_cast<long long>(digits.find_first_of("123456789"));
+  return exponent + (first < point ? point - first - 1 : point - first);
 }
 }  // namespace
 
 double Val(const QString& text) {
-  const int n = static_cast<int>(text.size());
-  int i = 0;
+  const qsizetype n = text.size();
+  qsizetype i = 0;
   while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t'))) ++i;
-  std::string number;
-  if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) number += text[i++].toLatin1();
-  int digits = 0;
+  // The longest prefix that is a decimal number, as std::from_chars reads it (no plus sign).
+  bool negative = false;
+  if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) negative = text[i++] == QLatin1Char('-');
+  std::string digits;
+  int count = 0;
   while (i < n && IsDigit(text[i])) {
-    number += text[i++].toLatin1();
-    ++digits;
+    digits += text[i++].toLatin1();
+    ++count;
   }
   if (i < n && text[i] == QLatin1Char('.')) {
-    number += '.';
+    digits += '.';
     ++i;
     while (i < n && IsDigit(text[i])) {
-      number += text[i++].toLatin1();
-      ++digits;
+      digits += text[i++].toLatin1();
+      ++count;
     }
   }
-  if (digits == 0) return 0.0;
+  if (count == 0) return 0.0;
+  std::string exponentText;
+  long long exponent = 0;
   if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
-    int j = i + 1;
-    std::string exponent = "e";
-    if (j < n && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-'))) exponent += text[j++].toLatin1();
-    int expDigits = 0;
+    qsizetype j = i + 1;
+    bool negativeExponent = false;
+    if (j < n && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-'))) negativeExponent = text[j++] == QLatin1Char('-');
     while (j < n && IsDigit(text[j])) {
-      exponent += text[j++].toLatin1();
-      ++expDigits;
+      exponentText += text[j].toLatin1();
+      exponent = std::min(exponent * 10 + (text[j++].toLatin1() - '0'), kExponentCap);
     }
-    if (expDigits > 0) number += exponent;
+    if (negativeExponent) exponent = -exponent;
+    if (!exponentText.empty()) exponentText.insert(0, negativeExponent ? "e-" : "e");
   }
-  return strtod_l(number.c_str(), nullptr, CLocale());
+  const std::string number = (negative ? "-" : "") + digits + exponentText;
+  double value = 0.0;
+  const auto read = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (read.ec == std::errc::result_out_of_range) {
+    // Too large a magnitude reads as infinity, one that rounds to no double as zero.
+    const double magnitude = DecimalOrder(digits, exponent) >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    return negative ? -magnitude : magnitude;
+  }
+  return value;
 }
 
 bool TextEquals(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }

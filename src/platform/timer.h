@@ -6,6 +6,8 @@
 class QTimer;
 
 class Timer : public Control {
+  Q_OBJECT
+
  public:
   using Control::Control;
   void ApplyDesign(const Design& design) override;

@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -16,8 +17,10 @@
 // The content area: controls stand on it at window coordinates, and clicks on
 // its background reach the window's MouseDown and MouseUp.
 class ContentWidget : public QWidget {
+  Q_OBJECT
+
  public:
-  ContentWidget(Window* window) : QWidget(window), window_(window) {}
+  explicit ContentWidget(Window* window) : QWidget(window), window_(window) {}
 
  protected:
   void mousePressEvent(QMouseEvent* event) override {
@@ -42,6 +45,13 @@ Window::Window() {
 }
 
 Window::~Window() = default;
+
+void Window::ReleaseAll() {
+  std::vector<Window*> windows;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* window = qobject_cast<Window*>(widget)) windows.push_back(window);
+  for (Window* window : windows) delete window;
+}
 
 void Window::Construct() {
   Layout();
@@ -173,8 +183,10 @@ void Window::closeEvent(QCloseEvent* event) {
   if (!closed_) {
     closed_ = true;
     for (Control* control : order_)
-      if (auto* timer = dynamic_cast<Timer*>(control)) timer->Stop();
+      if (auto* timer = qobject_cast<Timer*>(control)) timer->Stop();
     Event_Close();
   }
   event->accept();
 }
+
+#include "window.moc"

@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <functional>
 #include <map>
-#include <typeinfo>
 #include <vector>
 
 #include "platform/color.h"
@@ -32,6 +31,8 @@ struct WindowDesign {
 };
 
 class Window : public QMainWindow {
+  Q_OBJECT
+
  public:
   Window();
   ~Window() override;
@@ -50,6 +51,9 @@ class Window : public QMainWindow {
     if (instance.isNull() || !instance->IsOpen()) instance = Build<T>();
     return instance.data();
   }
+
+  // Deletes every window at shut-down, without raising their Close events.
+  static void ReleaseAll();
 
   void ApplyDesign(const WindowDesign& design);
   int Width() const;
@@ -74,8 +78,8 @@ class Window : public QMainWindow {
   // that its windows build, so a miss is a fault: it ends the program, naming the control.
   template <class C>
   C& Find(const QString& name) const {
-    if (C* control = dynamic_cast<C*>(FindControl(name))) return *control;
-    MissingControl(name, typeid(C).name());
+    if (C* control = qobject_cast<C*>(FindControl(name))) return *control;
+    MissingControl(name, C::staticMetaObject.className());
   }
   const std::vector<Control*>& Controls() const { return order_; }
 

@@ -4,7 +4,13 @@
 #include <chrono>
 
 namespace yield_detail {
-int countdown = 4096;
+namespace {
+// Passes between two looks at the clock, and the time between two event-loop turns.
+constexpr int kPassesPerClockRead = 4096;
+constexpr std::chrono::milliseconds kEventLoopInterval{20};
+}  // namespace
+
+int countdown = kPassesPerClockRead;
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -12,15 +18,15 @@ Clock::time_point lastTurn = Clock::now();
 }  // namespace
 
 void Slow() {
-  countdown = 4096;
+  countdown = kPassesPerClockRead;
   const auto now = Clock::now();
-  if (now - lastTurn < std::chrono::milliseconds(20)) return;
+  if (now - lastTurn < kEventLoopInterval) return;
   if (QCoreApplication::instance() != nullptr) QCoreApplication::processEvents(QEventLoop::AllEvents);
   lastTurn = Clock::now();
 }
 }  // namespace yield_detail
 
 void RestartYieldInterval() {
-  yield_detail::countdown = 4096;
+  yield_detail::countdown = yield_detail::kPassesPerClockRead;
   yield_detail::lastTurn = std::chrono::steady_clock::now();
 }

@@ -62,7 +62,7 @@ void WindowFrA1vsG::Print() {
   const int H = graph.Height();
   const int W = graph.Width();
 
-  std::unique_ptr<Graphics> page = OpenPrinterDialog();
+  std::unique_ptr<Graphics> page = OpenPrinterDialog(this);
   if (!page) return;
   Graphics& g = *page;
   g.SetTextSize(kTextSize);

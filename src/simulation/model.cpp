@@ -4,14 +4,8 @@
 #include <array>
 #include <cmath>
 
-// The model's results are fixed by its order of operations; a fused
-// multiply-add, which compilers form where the target has one, would move
-// the last bits.
-#if defined(__clang__)
-#pragma STDC FP_CONTRACT OFF
-#elif defined(__GNUC__)
-#pragma GCC optimize("fp-contract=off")
-#endif
+// Evaluated as written: the build turns floating-point contraction off for
+// every target, so no fused multiply-add moves the last bits.
 
 Genotypes GenotypeFrequencies(double p, double F) {
   Genotypes g;

@@ -42,6 +42,8 @@ double ChangeInOneGeneration(double p, const ModelParams& k);
 namespace model_detail {
 // From this many allele copies on, a 32-bit draw counter would overflow.
 inline constexpr double kMaxLoopCopies = 2147483647.0;
+// Draws counted at a time between two offers of yield points.
+inline constexpr int kDrawBlock = 1024;
 // One binomial sample instead of the per-copy loop, or the limit for copy
 // counts no 64-bit integer can hold.
 double DriftSampleLarge(double pmig, double copies, DrawGenerator& rng);
@@ -64,10 +66,9 @@ double DriftSample(double pmig, double N, DrawGenerator& rng, Yield&& yield) {
   // yield points a block at a time (to a yield callable taking a count) or one
   // by one (to one taking nothing): the same points either way.
   const int draws = static_cast<int>(copies);
-  constexpr int kBlock = 1024;
   int count = 0;
   for (int done = 0; done < draws;) {
-    const int block = draws - done < kBlock ? draws - done : kBlock;
+    const int block = draws - done < model_detail::kDrawBlock ? draws - done : model_detail::kDrawBlock;
     count += rng.CountBelow(block, pmig);
     done += block;
     if constexpr (std::is_invocable_v<Yield, int>) {

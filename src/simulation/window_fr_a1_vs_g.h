@@ -13,6 +13,8 @@ class Graphics;
 class MenuItem;
 
 class WindowFrA1vsG : public Window {
+  Q_OBJECT
+
  public:
   // True exactly while Auto is the line mode chosen last: a run then steps the line colour.
   bool GraphColorAuto = false;

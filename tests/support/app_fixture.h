@@ -27,10 +27,8 @@ inline constexpr const char* kParameterFields[] = {"PStartFreqA1", "PFitnessA1A1
 
 // Start-up up to App's Open event; returns the application object.
 inline App* StartProgram() {
-  InitFileTypes();
-  App* app = NewAppInstance();
-  ApplicationAddMenuHandlers(app);
-  MakeDefaultView();
+  auto* app = new App();  // deleted by StopProgram
+  StartUp(*app);
   app->Event_Open();
   return app;
 }
@@ -38,6 +36,7 @@ inline App* StartProgram() {
 // Closes and deletes every window and the application object.
 inline void StopProgram() {
   Shutdown();
+  delete TheApp();
   QCoreApplication::processEvents();
 }
 

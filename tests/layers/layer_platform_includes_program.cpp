@@ -1,0 +1,2 @@
+// Must not build: the platform layer knows nothing of the program.
+#include "app/app.h"

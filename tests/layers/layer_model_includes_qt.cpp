@@ -1,0 +1,2 @@
+// Must not build: the model uses the standard library only.
+#include <QString>

@@ -18,6 +18,8 @@ inline bool ToPixel(double v, int& out) {
 }
 
 // xoshiro256** generator, seeded once per process from std::random_device.
+// The drift draws from the model's own generator; this one stays as the
+// layer's uniform draw and as the benchmark's reference loop.
 namespace rnd_detail {
 struct State {
   std::uint64_t s[4];

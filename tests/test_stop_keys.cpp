@@ -114,6 +114,22 @@ class TestStopKeys : public testing::ProgramTest {
     QCOMPARE(List()->ListCount(), 501);
   }
 
+  // A period still down when one run ends goes up unseen; the next run does
+  // not take it for held when Command goes down.
+  void aRunForgetsAKeyHeldInTheLastOne() {
+    {
+      const auto hook = testing::AtGeneration(3, [this] { QTest::keyPress(w, Qt::Key_Period); });
+      w->TheSimulation();
+      QCOMPARE(List()->ListCount(), 501);
+    }
+    QTest::keyRelease(w, Qt::Key_Period);
+    const auto hook =
+        testing::AtGeneration(3, [this] { QTest::keyPress(w, Qt::Key_Control, Qt::ControlModifier); });
+    w->TheSimulation();
+    QTest::keyRelease(w, Qt::Key_Control);
+    QCOMPARE(List()->ListCount(), 501);
+  }
+
   // File > Quit's shortcut during a run: the run stops after its generation,
   // then the program quits and its event loop ends.
   void quitShortcutDuringARun() {

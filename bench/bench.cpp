@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -18,7 +19,6 @@
 #include "graph/plot_can.h"
 #include "platform/bevel_button.h"
 #include "platform/edit_field.h"
-#include "platform/numbers.h"
 #include "platform/picture.h"
 #include "platform/text.h"
 #include "platform/yield.h"
@@ -48,6 +48,37 @@ void Settle() {
 }
 
 volatile double g_sink = 0;  // keeps results of bare loops alive
+
+// A plain xoshiro256** generator, inlined into the bare loop: the cheapest
+// uniform draw, the yardstick the model's counted draws are measured against.
+class BareGenerator {
+ public:
+  explicit BareGenerator(std::uint64_t seed) {
+    for (std::uint64_t& word : s_) {
+      std::uint64_t z = (seed += 0x9e3779b97f4a7c15ULL);
+      z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+      z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+      word = z ^ (z >> 31);
+    }
+  }
+
+  // A uniform double in [0, 1) from 53 random bits.
+  double Uniform() {
+    const std::uint64_t result = Rotl(s_[1] * 5, 7) * 9;
+    const std::uint64_t t = s_[1] << 17;
+    s_[2] ^= s_[0];
+    s_[3] ^= s_[1];
+    s_[1] ^= s_[2];
+    s_[0] ^= s_[3];
+    s_[2] ^= t;
+    s_[3] = Rotl(s_[3], 45);
+    return static_cast<double>(result >> 11) * 0x1.0p-53;
+  }
+
+ private:
+  static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+  std::uint64_t s_[4];
+};
 
 double Seconds(const std::function<void()>& f) {
   const auto start = std::chrono::steady_clock::now();
@@ -82,11 +113,11 @@ void FiniteDrift(WindowFrA1vsG* w) {
   SetField(w, "PPopSize", "10000");
   SetGenerations(w, 7);
   const auto bareDraws = [] {
-    // The platform's generator in a tight loop, its state held locally.
-    rnd_detail::State& state = rnd_detail::GlobalState();
+    // One uniform draw and one comparison per allele copy, in a tight loop.
+    BareGenerator rng(1);
     int hits = 0;
     for (int i = 0; i < 20000000; ++i)
-      if (Rnd(state) < 0.5) ++hits;
+      if (rng.Uniform() < 0.5) ++hits;
     g_sink = hits;
   };
   const DrawGenerator::Path fastest = w->Draws().CurrentPath();

@@ -1,4 +1,4 @@
-// Numbers to text and back, rounding, pixel conversion and the random generator.
+// Numbers to text and back, and pixel conversion.
 #include <QtTest>
 
 #include <clocale>
@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <locale.h>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -59,15 +60,11 @@ class TestNumbers : public QObject {
   void decimalCommaLocaleChangesNothing();
   void strWritesAsTheCLibrary();
   void valReadsAsTheCLibrary();
-  void round_data();
-  void round();
   void toPixel_data();
   void toPixel();
   void textEquals_data();
   void textEquals();
   void chr();
-  void rndStaysInUnitInterval();
-  void seedRndRepeatsTheSequence();
 };
 
 void TestNumbers::strOfDouble_data() {
@@ -222,30 +219,6 @@ void TestNumbers::valReadsAsTheCLibrary() {
   }
 }
 
-void TestNumbers::round_data() {
-  QTest::addColumn<double>("value");
-  QTest::addColumn<double>("rounded");
-
-  QTest::newRow("half up") << 0.5 << 1.0;
-  QTest::newRow("negative half away from zero") << -0.5 << -1.0;
-  QTest::newRow("2.5 up, not to even") << 2.5 << 3.0;
-  QTest::newRow("1.5") << 1.5 << 2.0;
-  QTest::newRow("-2.5") << -2.5 << -3.0;
-  QTest::newRow("frequency half") << 1562.5 << 1563.0;
-  QTest::newRow("just below a half") << 0.49999999999999994 << 0.0;
-  QTest::newRow("odd integer above 2^52") << 4503599627370497.0 << 4503599627370497.0;
-  QTest::newRow("below a half, negative") << -0.4 << 0.0;
-  QTest::newRow("huge") << 1e300 << 1e300;
-  QTest::newRow("infinity") << kInf << kInf;
-  QTest::newRow("NaN") << kNaN << kNaN;
-}
-
-void TestNumbers::round() {
-  QFETCH(double, value);
-  QFETCH(double, rounded);
-  QVERIFY2(Same(Round(value), rounded), Describe(Round(value), rounded).constData());
-}
-
 void TestNumbers::toPixel_data() {
   QTest::addColumn<double>("value");
   QTest::addColumn<bool>("accepted");
@@ -305,41 +278,6 @@ void TestNumbers::chr() {
   QCOMPARE(Chr(9), QStringLiteral("\t"));
   QCOMPARE(Chr(13), QStringLiteral("\r"));
   QCOMPARE(Chr(65), QStringLiteral("A"));
-}
-
-void TestNumbers::rndStaysInUnitInterval() {
-  const RndSeedScope seeded(1);
-  double low = 1, high = 0, sum = 0;
-  const int draws = 1000000;
-  for (int i = 0; i < draws; ++i) {
-    const double r = Rnd();
-    QVERIFY(r >= 0.0 && r < 1.0);
-    low = std::min(low, r);
-    high = std::max(high, r);
-    sum += r;
-  }
-  QVERIFY(low < 1e-4 && high > 1 - 1e-4);
-  QVERIFY(std::fabs(sum / draws - 0.5) < 0.002);
-}
-
-void TestNumbers::seedRndRepeatsTheSequence() {
-  auto draw = [](std::uint64_t seed) {
-    const RndSeedScope seeded(seed);
-    std::vector<double> values;
-    for (int i = 0; i < 100; ++i) values.push_back(Rnd());
-    return values;
-  };
-  const std::vector<double> first = draw(42);
-  QVERIFY(first == draw(42));
-  QVERIFY(first != draw(43));
-  // The guard puts back the generator it found, mid-sequence.
-  const RndSeedScope outer(7);
-  const double a = Rnd();
-  draw(8);
-  const double b = Rnd();
-  const RndSeedScope again(7);
-  QCOMPARE(Rnd(), a);
-  QCOMPARE(Rnd(), b);
 }
 
 QTEST_APPLESS_MAIN(TestNumbers)

@@ -5,6 +5,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QTest>
+#include <cmath>
 
 #include "graph/cache_can.h"
 #include "graph/copy_box.h"
@@ -12,7 +13,6 @@
 #include "platform/buttons.h"
 #include "platform/edit_field.h"
 #include "platform/keyboard.h"
-#include "platform/numbers.h"
 #include "platform/static_text.h"
 #include "platform/text.h"
 #include "support/app_fixture.h"
@@ -130,7 +130,7 @@ class TestRun : public testing::ProgramTest {
     QCOMPARE(List()->ListCount(), 8);
     QCOMPARE(List()->Cell(7, 0), QStringLiteral("7"));
     // The labels come from the frequency after generation 7.
-    QCOMPARE(Label("FinFrA1"), Str(Round(Val(List()->Cell(7, 1)) * 100000.0) / 100000.0));
+    QCOMPARE(Label("FinFrA1"), Str(std::round(Val(List()->Cell(7, 1)) * 100000.0) / 100000.0));
     // Seven segments end at x 4 (0.6 pixels a generation); nothing lies further right.
     auto columnDrawn = [this](int x) {
       for (int y = 0; y < 202; ++y)

@@ -7,7 +7,6 @@
 // - the cached pictures (app/pictures.cpp);
 // - the single-instance windows of Window::Implicit (platform/window.h);
 // - the yield counter and its clock (platform/yield.cpp);
-// - the random generator's state (platform/numbers.cpp);
 // - the registered file types and the test seams of the system services
 //   (platform/services.cpp, platform/keyboard.cpp);
 // - the keyboard state and the run in progress (platform/keyboard.cpp,

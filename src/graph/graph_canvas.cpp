@@ -17,7 +17,7 @@ void WindowFrA1vsG::TheGraph_Paint(Graphics&) { ui.TheGraph->BlitCache(); }
 
 void WindowFrA1vsG::ClearGraphPicture(Color lineColor) {
   ui.TheGraph->ClearCache();
-  ui.TheGraph->Refresh(true);
+  ui.TheGraph->Refresh();
   ui.TheGraph->Cache->GetGraphics().SetForeColor(lineColor);
 }
 

@@ -21,7 +21,7 @@ bool WindowFrA1vsG::CanvasPalette_MouseDown(int x, int y) {
     backdrop->GetGraphics().SetForeColor(c);
     backdrop->GetGraphics().FillRect(0, 0, backdrop->Width(), backdrop->Height());
   }
-  swatch.Refresh(true);
+  swatch.Refresh();
   ui.TheGraph->Cache->GetGraphics().SetForeColor(c);
   return false;
 }

@@ -11,6 +11,4 @@ constexpr Color RGB(int r, int g, int b) {
   return static_cast<Color>(r) * 65536u + static_cast<Color>(g) * 256u + static_cast<Color>(b);
 }
 
-constexpr int RedOf(Color c) { return static_cast<int>((c >> 16) & 255u); }
 constexpr int GreenOf(Color c) { return static_cast<int>((c >> 8) & 255u); }
-constexpr int BlueOf(Color c) { return static_cast<int>(c & 255u); }

@@ -24,11 +24,11 @@ void Control::SetVisible(bool visible) {
   if (widget_) widget_->setVisible(visible);
 }
 
-void Control::Refresh(bool) {
+void Control::Refresh() {
   if (widget_) widget_->update();
 }
 
-void Control::RefreshRect(int x, int y, int width, int height, bool) {
+void Control::RefreshRect(int x, int y, int width, int height) {
   if (widget_) widget_->update(QRect(x, y, width, height));
 }
 

@@ -40,10 +40,10 @@ class Control : public QObject {
   void SetVisible(bool visible);
   int TabIndex() const { return tabIndex_; }
 
-  // Repaint the whole control, or a rectangle of it (control coordinates).
-  // Qt always paints the background first; eraseBackground stays for the callers' clarity.
-  void Refresh(bool eraseBackground = true);
-  void RefreshRect(int x, int y, int width, int height, bool eraseBackground = true);
+  // Repaint the whole control, or a rectangle of it (control coordinates),
+  // background first.
+  void Refresh();
+  void RefreshRect(int x, int y, int width, int height);
 
   // A picture named by the table (icon or backdrop), set before the design values.
   virtual void SetPicture(const PictureRef&) {}

@@ -15,7 +15,7 @@ QKeyCombination ShortcutKey(const QString& shortcut) {
   return QKeyCombination(Qt::ControlModifier, static_cast<Qt::Key>(letter.unicode()));
 }
 
-MenuBarView::MenuBarView(Window* window, MenuBar* bar) : QObject(window), bar_(bar) {
+MenuBarView::MenuBarView(Window* window, MenuBar* bar) : QObject(window) {
   QMenuBar* qbar = window->menuBar();
   qbar->clear();
   for (const auto& title : bar->Children()) {

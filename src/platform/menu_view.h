@@ -19,12 +19,10 @@ class MenuBarView : public QObject {
   MenuBarView(Window* window, MenuBar* bar);
   // Follows the items' enabled state.
   void Sync();
-  MenuBar* Bar() const { return bar_; }
   // The item whose shortcut this key press is, or null.
   MenuItem* ItemForKey(QKeyCombination key) const;
 
  private:
-  MenuBar* bar_;
   std::vector<std::pair<MenuItem*, QAction*>> actions_;
 };
 

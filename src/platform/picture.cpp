@@ -13,10 +13,6 @@ void Graphics::DrawLine(double x1, double y1, double x2, double y2) {
   if (ToPixel(x1, ix1) && ToPixel(y1, iy1) && ToPixel(x2, ix2) && ToPixel(y2, iy2)) DrawLine(ix1, iy1, ix2, iy2);
 }
 
-int Graphics::StringWidth(const QString& text) const {
-  return QFontMetrics(SystemFont(TextSize())).horizontalAdvance(text);
-}
-
 Color Graphics::Pixel(int, int) const { return 0; }
 
 namespace {

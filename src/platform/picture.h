@@ -35,7 +35,6 @@ class Graphics {
   virtual void DrawPicture(const Picture& picture, int x, int y) = 0;
   // Draws text with its baseline at y, without wrapping.
   virtual void DrawString(const QString& text, int x, int y) = 0;
-  virtual int StringWidth(const QString& text) const;
   // The colour of one pixel; black outside the surface or where it cannot be read.
   virtual Color Pixel(int x, int y) const;
 

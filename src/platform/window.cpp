@@ -123,7 +123,7 @@ void Window::Show() {
 
 void Window::Close() { close(); }
 
-void Window::Refresh(bool) { update(); content_->update(); }
+void Window::Refresh() { update(); content_->update(); }
 
 void Window::SetMenuBar(MenuBar* bar) {
   bar_ = bar;

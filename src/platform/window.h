@@ -63,7 +63,7 @@ class Window : public QMainWindow {
   void SetTitle(const QString& title) { setWindowTitle(title); }
   void Show();   // shows the window and brings it to the front
   void Close();  // as the close box; during this window's run the run stops first
-  void Refresh(bool eraseBackground = true);  // Qt always erases; the flag stays for the callers' clarity
+  void Refresh();  // repaints the whole window, background first
   bool IsOpen() const { return !closed_; }
 
   void SetMenuBar(MenuBar* bar);

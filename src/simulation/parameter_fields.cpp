@@ -2,7 +2,6 @@
 #include "simulation/parameter_fields.h"
 
 #include "platform/edit_field.h"
-#include "platform/numbers.h"
 #include "platform/text.h"
 #include "simulation/window_fr_a1_vs_g.h"
 

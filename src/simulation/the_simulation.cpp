@@ -56,7 +56,7 @@ void WindowFrA1vsG::TheSimulation() {
   // Long runs say how to stop them.
   if (200.0 < populationSize || 1000 < generations) {
     ui.MessageToStop->SetVisible(true);
-    Refresh(true);
+    Refresh();
   }
   // Row 0 is the start frequency as typed.
   list.DeleteAllRows();
@@ -81,7 +81,7 @@ void WindowFrA1vsG::TheSimulation() {
     const bool xs = ToPixel((gen * step) - step, x1) && ToPixel(gen * step, x2);
     const bool ys = ToPixel(200.0 - (200.0 * yOld), y1) && ToPixel(200.0 - (200.0 * yNew), y2);
     if (xs && ys) g.DrawLine(x1, y1, x2, y2);
-    if (xs && gen % length.refreshInterval == 0) graph.RefreshRect(x1 - 1, 0, 3, kGraphHeight, true);
+    if (xs && gen % length.refreshInterval == 0) graph.RefreshRect(x1 - 1, 0, 3, kGraphHeight);
     p = next;
     carriedEntry = entry;
     carriedY = yNew;
@@ -94,17 +94,17 @@ void WindowFrA1vsG::TheSimulation() {
   }
 
   ui.MessageToStop->SetVisible(false);
-  Refresh(true);
+  Refresh();
   const FinalFrequencies finals = RoundedFinalFrequencies(p, params.F);
   ui.FinFrA1->SetText(Str(finals.A1));
   ui.FinFrA2->SetText(Str(finals.A2));
   ui.FinFrA1A1->SetText(Str(finals.A1A1));
   ui.FinFrA1A2->SetText(Str(finals.A1A2));
   ui.FinFrA2A2->SetText(Str(finals.A2A2));
-  graph.Refresh(true);
+  graph.Refresh();
 }
 
 void WindowFrA1vsG::ClearFinalFreqs() {
   for (StaticText* label : {ui.FinFrA1, ui.FinFrA2, ui.FinFrA1A1, ui.FinFrA1A2, ui.FinFrA2A2}) label->SetText(QString());
-  Refresh(true);
+  Refresh();
 }

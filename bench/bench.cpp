@@ -205,7 +205,7 @@ void CopyAll(WindowFrA1vsG* w) {
   auto* list = &w->Find<CopyBox>("ListBoxData");
   qobject_cast<QTableView*>(list->Widget())->selectAll();
   std::printf("    rows %d, selected %d\n", list->ListCount(), list->SelCount());
-  const double program = Best([list] { list->_EditCopy_Action(); });
+  const double program = Best([list] { list->EditCopy_Action(); });
   const double bare = Best([list] {
     QString s;
     const int n = list->ListCount();
@@ -222,7 +222,7 @@ void CopyAll(WindowFrA1vsG* w) {
   std::printf("    of which the text %.3f ms, handing it to the clipboard %.3f ms\n", text * 1e3, (program - text) * 1e3);
   // Fresh memory is costly on some virtual machines; show whether a copy still needs any.
   const long faults = MinorFaults();
-  const double again = Seconds([list] { list->_EditCopy_Action(); });
+  const double again = Seconds([list] { list->EditCopy_Action(); });
   std::printf("    one more copy %.3f ms, %ld page faults\n", again * 1e3, MinorFaults() - faults);
   w->Reset();
 }

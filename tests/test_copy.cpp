@@ -113,7 +113,7 @@ class TestCopy : public testing::ProgramTest {
   }
 
   void eachWindowCopiesItsOwnRows() {
-    TheApp()->_FileNew_Action();
+    TheApp()->FileNew_Action();
     const std::vector<WindowFrA1vsG*> windows = testing::MainWindows();
     QCOMPARE(windows.size(), std::size_t(2));
     const QString starts[] = {QStringLiteral("0.25"), QStringLiteral("0.75")};

@@ -287,7 +287,7 @@ class TestPrint : public testing::ProgramTest {
       ++asked;
       return nullptr;
     });
-    QVERIFY(!w->_FilePrint_Action());
+    QVERIFY(!w->FilePrint_Action());
     QCOMPARE(asked, 1);
 
     QCOMPARE(graph->Cache->Image(), before);

@@ -33,18 +33,18 @@ void App::Event_Open() {
   ManualWindowOpen = false;
 }
 
-bool App::_AppleAboutQuintaro_Action() {
+bool App::AppleAboutQuintaro_Action() {
   ShowAboutWindow();
   return false;
 }
 
-bool App::_FileNew_Action() {
+bool App::FileNew_Action() {
   WindowFrA1vsG* window = Window::Build<WindowFrA1vsG>();
   window->SetTitle(QStringLiteral("Quintaro.") + Str(NumQuintaroWindowsOpened));
   return false;
 }
 
-bool App::_HelpShowonlinemanual_Action() {
+bool App::HelpShowonlinemanual_Action() {
   ShowManualWindow();
   ManualWindowOpen = true;
   return false;

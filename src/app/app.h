@@ -29,9 +29,9 @@ class App : public Application {
 
   void Event_EnableMenuItems() override;
   void Event_Open() override;
-  bool _AppleAboutQuintaro_Action();
-  bool _FileNew_Action();
-  bool _HelpShowonlinemanual_Action();
+  bool AppleAboutQuintaro_Action();
+  bool FileNew_Action();
+  bool HelpShowonlinemanual_Action();
 };
 
 // The application object.

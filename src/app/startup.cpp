@@ -14,9 +14,9 @@ void InitFileTypes() {
 }
 
 void ApplicationAddMenuHandlers(App& app) {
-  app.AddMenuHandler(QStringLiteral("AppleAboutQuintaro"), [&app] { return app._AppleAboutQuintaro_Action(); });
-  app.AddMenuHandler(QStringLiteral("FileNew"), [&app] { return app._FileNew_Action(); });
-  app.AddMenuHandler(QStringLiteral("HelpShowonlinemanual"), [&app] { return app._HelpShowonlinemanual_Action(); });
+  app.AddMenuHandler(QStringLiteral("AppleAboutQuintaro"), [&app] { return app.AppleAboutQuintaro_Action(); });
+  app.AddMenuHandler(QStringLiteral("FileNew"), [&app] { return app.FileNew_Action(); });
+  app.AddMenuHandler(QStringLiteral("HelpShowonlinemanual"), [&app] { return app.HelpShowonlinemanual_Action(); });
 }
 
 void MakeDefaultView() { Window::Implicit<WindowFrA1vsG>(); }

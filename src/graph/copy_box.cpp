@@ -8,7 +8,7 @@
 
 bool CopyBox::HandleMenuItem(const QString& item) {
   if (item != QLatin1String("EditCopy")) return false;
-  _EditCopy_Action();
+  EditCopy_Action();
   return true;
 }
 
@@ -35,7 +35,7 @@ QString CopyBox::CopyText() const {
   return s;
 }
 
-bool CopyBox::_EditCopy_Action() {
+bool CopyBox::EditCopy_Action() {
   Clipboard::SetText(CopyText());
   return false;
 }

@@ -13,7 +13,7 @@ class CopyBox : public Listbox {
   bool HandleMenuItem(const QString& item) override;
 
   void Event_EnableMenuItems();
-  bool _EditCopy_Action();
+  bool EditCopy_Action();
   // The text Copy puts on the clipboard.
   QString CopyText() const;
 };

@@ -35,9 +35,9 @@ void WindowAbout::Layout() {
                .closeButton = false, .hasBackColor = true, .backColor = 0xFFFFFF, .placement = Placement::CentredOnScreen});
 }
 
-void WindowAbout::CreateControls() { _CreateControls0(); }
+void WindowAbout::CreateControls() { CreateControls0(); }
 
-void WindowAbout::_CreateControls0() { BuildControls(*this, Rows0()); }
+void WindowAbout::CreateControls0() { BuildControls(*this, Rows0()); }
 
 void WindowAbout::PushButtonClose_Action() { Close(); }
 

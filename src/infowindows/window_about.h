@@ -10,7 +10,7 @@ class WindowAbout : public Window {
  public:
   void Layout() override;
   void CreateControls() override;
-  void _CreateControls0();
+  void CreateControls0();
   void PushButtonClose_Action();
   void PushButtonGoThere_Action();
   void AddMenuHandlers() override {}

@@ -56,9 +56,9 @@ void WindowManual::Layout() {
                .closeButton = false, .placement = Placement::CentredOnScreen});
 }
 
-void WindowManual::CreateControls() { _CreateControls0(); }
+void WindowManual::CreateControls() { CreateControls0(); }
 
-void WindowManual::_CreateControls0() { BuildControls(*this, Rows0()); }
+void WindowManual::CreateControls0() { BuildControls(*this, Rows0()); }
 
 void WindowManual::ButtonOK_Action() { Close(); }
 

@@ -10,7 +10,7 @@ class WindowManual : public Window {
  public:
   void Layout() override;
   void CreateControls() override;
-  void _CreateControls0();
+  void CreateControls0();
   void ButtonOK_Action();
   void PopupMenuTopics_Change();
   void AddMenuHandlers() override {}

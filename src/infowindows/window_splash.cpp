@@ -33,9 +33,9 @@ void WindowSplash::Layout() {
                .hasBackColor = true, .backColor = 0xFFFFFF});
 }
 
-void WindowSplash::CreateControls() { _CreateControls0(); }
+void WindowSplash::CreateControls() { CreateControls0(); }
 
-void WindowSplash::_CreateControls0() { BuildControls(*this, Rows0()); }
+void WindowSplash::CreateControls0() { BuildControls(*this, Rows0()); }
 
 void WindowSplash::TimerClose_Action() { Close(); }
 

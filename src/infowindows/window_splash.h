@@ -10,7 +10,7 @@ class WindowSplash : public Window {
  public:
   void Layout() override;
   void CreateControls() override;
-  void _CreateControls0();
+  void CreateControls0();
   void TimerClose_Action();
   void AddMenuHandlers() override {}
   void Event_MouseUp(int x, int y) override;

@@ -52,7 +52,7 @@ QString CR() { return QStringLiteral("\r"); }
 
 }  // namespace
 
-void WindowFrA1vsG::_CreateControls0() {
+void WindowFrA1vsG::CreateControls0() {
   static const std::vector<Row> rows = {
       ParameterRow(Parameter::StartFreqA1, R(195, 285, 40, 18), 0),
       {"TheGraph", Make<CacheCan>, {.rect = R(114, 19, 300, 202), .enabled = false}, nullptr, {},
@@ -111,7 +111,7 @@ void WindowFrA1vsG::_CreateControls0() {
   BuildControls(*this, rows);
 }
 
-void WindowFrA1vsG::_CreateControls1() {
+void WindowFrA1vsG::CreateControls1() {
   static const std::vector<Row> rows = {
       {"LabelFinFreqA1", Make<StaticText>, Label(R(420, 84, 55, 16), "A1:", Right)},
       {"FinFrA1", Make<StaticText>, Label(R(480, 84, 52, 16), "")},

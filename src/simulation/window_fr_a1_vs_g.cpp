@@ -13,16 +13,16 @@ void WindowFrA1vsG::Layout() {
 }
 
 void WindowFrA1vsG::CreateControls() {
-  _CreateControls0();
-  _CreateControls1();
+  CreateControls0();
+  CreateControls1();
   ui.Resolve(*this);
 }
 
 void WindowFrA1vsG::AddMenuHandlers() {
-  AddMenuHandler(QStringLiteral("SimulationRun"), [this] { return _SimulationRun_Action(); });
-  AddMenuHandler(QStringLiteral("SimulationClear"), [this] { return _SimulationClear_Action(); });
-  AddMenuHandler(QStringLiteral("SimulationReset"), [this] { return _SimulationReset_Action(); });
-  AddMenuHandler(QStringLiteral("FilePrint"), [this] { return _FilePrint_Action(); });
+  AddMenuHandler(QStringLiteral("SimulationRun"), [this] { return SimulationRun_Action(); });
+  AddMenuHandler(QStringLiteral("SimulationClear"), [this] { return SimulationClear_Action(); });
+  AddMenuHandler(QStringLiteral("SimulationReset"), [this] { return SimulationReset_Action(); });
+  AddMenuHandler(QStringLiteral("FilePrint"), [this] { return FilePrint_Action(); });
 }
 
 void WindowFrA1vsG::Event_Open() {
@@ -53,22 +53,22 @@ void WindowFrA1vsG::BevelButtonRun_Action() { TheSimulation(); }
 void WindowFrA1vsG::BevelButtonClear_Action() { ClearGraph(); }
 void WindowFrA1vsG::BevelButtonReset_Action() { Reset(); }
 
-bool WindowFrA1vsG::_SimulationRun_Action() {
+bool WindowFrA1vsG::SimulationRun_Action() {
   TheSimulation();
   return false;
 }
 
-bool WindowFrA1vsG::_SimulationClear_Action() {
+bool WindowFrA1vsG::SimulationClear_Action() {
   ClearGraph();
   return false;
 }
 
-bool WindowFrA1vsG::_SimulationReset_Action() {
+bool WindowFrA1vsG::SimulationReset_Action() {
   Reset();
   return false;
 }
 
-bool WindowFrA1vsG::_FilePrint_Action() {
+bool WindowFrA1vsG::FilePrint_Action() {
   Print();
   return false;
 }

@@ -37,10 +37,10 @@ class WindowFrA1vsG : public Window {
   MenuItem* SimulationClear() const;
   MenuItem* SimulationRun() const;
   MenuItem* FilePrint() const;
-  bool _SimulationRun_Action();
-  bool _SimulationClear_Action();
-  bool _SimulationReset_Action();
-  bool _FilePrint_Action();
+  bool SimulationRun_Action();
+  bool SimulationClear_Action();
+  bool SimulationReset_Action();
+  bool FilePrint_Action();
 
   // The side plots' Update handlers, public so that a test can observe their order.
   void MeanFitCan_Update();
@@ -53,8 +53,8 @@ class WindowFrA1vsG : public Window {
   DrawGenerator draws_;  // seeded from std::random_device
 
   // The control table, in two halves, and the handlers it binds to the controls' events.
-  void _CreateControls0();
-  void _CreateControls1();
+  void CreateControls0();
+  void CreateControls1();
 
   // The graph, the line colour and the data list.
   void TheGraph_Open();

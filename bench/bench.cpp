@@ -16,6 +16,7 @@
 #include "app/app.h"
 #include "app/startup.h"
 #include "graph/copy_box.h"
+#include "graph/graph_geometry.h"
 #include "graph/plot_can.h"
 #include "platform/bevel_button.h"
 #include "platform/edit_field.h"
@@ -175,13 +176,13 @@ void DeterministicRun(WindowFrA1vsG* w) {
   const double bare = Best([&generations, &frequencies] {
     generations.clear();
     frequencies.clear();
-    PictureRef pic = NewPicture(300, 202, 16);
+    PictureRef pic = NewPicture(graph_geometry::kWidth, graph_geometry::kHeight, 16);
     Graphics& g = pic->GetGraphics();
     g.SetPenWidth(2);
     g.SetPenHeight(2);
     generations.push_back(QStringLiteral("0"));
     frequencies.push_back(QStringLiteral("0.5"));
-    const double step = 300.0 / 100000.0;
+    const double step = graph_geometry::kWidth / 100000.0;
     volatile double p = 0.5;  // what the defaults give in every generation
     for (int gen = 1; gen <= 100000; ++gen) {
       generations.push_back(Str(gen));

@@ -14,7 +14,7 @@ bool CopyBox::HandleMenuItem(const QString& item) {
 
 void CopyBox::Event_EnableMenuItems() {
   if (ListIndex() < 0) return;
-  // The item of the window's own menu bar, the one the window's menus show.
+  // The item of the one menu bar that every window shares, reached through the list's window.
   const MenuBar* bar = ParentWindow() ? ParentWindow()->GetMenuBar() : nullptr;
   if (MenuItem* item = bar ? bar->Lookup(QStringLiteral("EditCopy")) : nullptr) item->Enabled = true;
 }

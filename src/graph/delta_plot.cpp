@@ -9,7 +9,8 @@
 void WindowFrA1vsG::DeltaCan_Update() {
   PlotCan& me = *ui.DeltaCan;
   const ModelParams k = ReadModelParams();
-  // The scale spans the sampled changes; a change that is not a number passes both tests.
+  // The scale spans the sampled changes; a change that is not a number fails
+  // both tests and so moves neither bound.
   double minD = 10000.0, maxD = -10000.0;
   side_plot::ForEachSample([&](double p) {
     const double d = ChangeInOneGeneration(p, k);

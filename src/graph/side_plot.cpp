@@ -15,8 +15,8 @@ void ForEachSample(const std::function<void(double)>& visit) {
 PictureRef NewPlotPicture(const Canvas& plot) { return NewPicture(plot.Width(), plot.Height(), 16); }
 
 void DrawCurve(Graphics& g, double width, const std::function<double(double)>& row) {
-  // Column of sample i: the step width / 100.0 first, then times i.
-  auto column = [step = width / 100.0](int i) { return i * step; };
+  // Column of sample i: the step width / kSegments first, then times i.
+  auto column = [step = width / static_cast<double>(kSegments)](int i) { return i * step; };
   double y1 = row(SampleP(0));
   for (int i = 0; i < kSegments; ++i) {
     const double y2 = row(SampleP(i + 1));

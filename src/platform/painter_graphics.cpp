@@ -23,7 +23,8 @@ void PainterGraphics::DrawPicture(const Picture& picture, int x, int y) {
 
 void PainterGraphics::DrawString(const QString& text, int x, int y) {
   painter_.save();
-  painter_.setFont(SystemFont(TextSize() - 1.0));
+  // At the design size itself: on a page, drawn in points, a size-10 text is 10 points.
+  painter_.setFont(SystemFont(TextSize() - kFontSizeAdjustment));
   painter_.setPen(QColor::fromRgb(ForeColor()));
   painter_.drawText(QPoint(x, y), text);
   painter_.restore();

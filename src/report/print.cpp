@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "graph/cache_can.h"
+#include "graph/graph_geometry.h"
 #include "platform/bevel_button.h"
 #include "platform/buttons.h"
 #include "platform/edit_field.h"
@@ -24,6 +25,9 @@ constexpr int kTop = 50;     // graph's top edge
 constexpr int kLine = 16;    // line spacing
 constexpr int kIndent = 5;   // report lines under their heading
 constexpr int kTextSize = 10;
+
+using graph_geometry::kXTickSteps;
+using graph_geometry::kYTickSteps;
 
 // Layout values come from the control's size, so they are always finite.
 int Pixel(double v) {
@@ -69,25 +73,27 @@ void WindowFrA1vsG::Print() {
 
   if (graph.Cache) g.DrawPicture(*graph.Cache, kLeft, kTop);
 
-  // X axis with ticks; the positions accumulate.
+  // X axis with a tick at the origin and after each step; the positions accumulate.
   g.DrawLine(kLeft, kTop + H, kLeft + W, kTop + H);
   const int step = GenerationChoiceFor(ui.BevelButtonNumGens->MenuValue()).printedTickStep;
   int x = kLeft;
-  for (int i = 1; i <= 6; ++i) {
+  for (int i = 1; i <= kXTickSteps + 1; ++i) {
     g.DrawLine(x, kTop + H, x, kTop + H + 2);
     const QString label = Str((i - 1) * step);
     g.DrawString(label, x - 3 * static_cast<int>(label.size()), kTop + H + 14);
-    x = Pixel(x + W / 5.0);
+    x = Pixel(x + W / static_cast<double>(kXTickSteps));
     YieldPoint();
   }
 
-  // Y ticks; each position is computed from the top so none accumulate.
+  // Y ticks, labelled 1.0 at the top down to 0; each position is computed
+  // from the top so none accumulate.
+  const double valueStep = 1.0 / kYTickSteps;
   int y = kTop;
-  for (int j = 1; j <= 11; ++j) {
+  for (int j = 1; j <= kYTickSteps + 1; ++j) {
     g.DrawLine(kLeft - 2, y, kLeft, y);
-    const int labelX = (j == 1 || j == 11) ? kLeft - 11 : kLeft - 20;
-    g.DrawString(Str((11 - j) * 0.1), labelX, y + 4);
-    y = Pixel(kTop + j * (H / 10.0));
+    const int labelX = (j == 1 || j == kYTickSteps + 1) ? kLeft - 11 : kLeft - 20;
+    g.DrawString(Str((kYTickSteps + 1 - j) * valueStep), labelX, y + 4);
+    y = Pixel(kTop + j * (H / static_cast<double>(kYTickSteps)));
     YieldPoint();
   }
   g.DrawLine(kLeft, kTop, kLeft, kTop + H);
@@ -101,8 +107,8 @@ void WindowFrA1vsG::Print() {
   // Parameter report, from the field texts as they stand now: a force is off
   // while its fields hold their default texts.
   const int headingY = kTop + H + 80;
-  const bool finalRun = Find<RadioButton>(QStringLiteral("RadioButtonMultiple")).Value();
-  g.DrawString(finalRun ? QStringLiteral("Model parameters (final run):") : QStringLiteral("Model parameters:"),
+  const bool lineModeMultiple = Find<RadioButton>(QStringLiteral("RadioButtonMultiple")).Value();
+  g.DrawString(lineModeMultiple ? QStringLiteral("Model parameters (final run):") : QStringLiteral("Model parameters:"),
                kLeft - 60, headingY);
   auto value = [this](Parameter parameter) { return Value(TextOf(parameter)); };
 

@@ -6,6 +6,7 @@
 #include "graph/cache_can.h"
 #include "graph/color_can.h"
 #include "graph/copy_box.h"
+#include "graph/graph_geometry.h"
 #include "graph/plot_can.h"
 #include "graph/plotted_quantities.h"
 #include "platform/bevel_button.h"
@@ -38,8 +39,20 @@ Design TwoLines(QRect r, const QString& text, TextAlign align) {
 }
 Design Small(QRect r, const char* text) { return {.rect = r, .text = text, .textSize = 9}; }
 Design Stroke(int x1, int y1, int x2, int y2) { return {.line = QLine(x1, y1, x2, y2)}; }
-Design XTick(int x) { return Stroke(x, 225, x, 228); }
-Design YTick(int y) { return Stroke(106, y, 109, y); }
+
+// The graph's top left corner in the window; its axes' ticks stand by the
+// graph's geometry, tick n of an axis being tick n - 1 from the origin.
+constexpr int kGraphLeft = 114;
+constexpr int kGraphTop = 19;
+QRect GraphRect() { return R(kGraphLeft, kGraphTop, graph_geometry::kWidth, graph_geometry::kHeight); }
+Design XTick(int n) {
+  const int x = kGraphLeft + graph_geometry::XTickOffset(n - 1);
+  return Stroke(x, 225, x, 228);
+}
+Design YTick(int n) {
+  const int y = kGraphTop + graph_geometry::YTickOffset(n - 1);
+  return Stroke(106, y, 109, y);
+}
 Design Plain(QRect r) { return {.rect = r}; }
 Design Radio(QRect r, const char* text, int tab, bool chosen = false) {
   return {.rect = r, .text = text, .value = chosen, .tabIndex = tab};
@@ -55,7 +68,7 @@ QString CR() { return QStringLiteral("\r"); }
 void WindowFrA1vsG::CreateControls0() {
   static const std::vector<Row> rows = {
       ParameterRow(Parameter::StartFreqA1, R(195, 285, 40, 18), 0),
-      {"TheGraph", Make<CacheCan>, {.rect = R(114, 19, 300, 202), .enabled = false}, nullptr, {},
+      {"TheGraph", Make<CacheCan>, {.rect = GraphRect(), .enabled = false}, nullptr, {},
        {{Event::Open, &W::TheGraph_Open}, {Event::Paint, &W::TheGraph_Paint}}},
       {"LabelXAxis", Make<StaticText>, Label(R(238, 249, 84, 16), "Generation")},
       {"LabelYAxis", Make<StaticText>, TwoLines(R(0, 106, 79, 41), "Frequency of" + CR() + "allele A1", Right)},
@@ -63,35 +76,35 @@ void WindowFrA1vsG::CreateControls0() {
       {"LabelFitnessA1A1", Make<StaticText>, Label(R(21, 314, 166, 16), "Fitness of genotype A1A1:", Right)},
       {"LabelFitnessA1A2", Make<StaticText>, Label(R(21, 339, 166, 16), "Fitness of genotype A1A2:", Right)},
       {"LabelFitnessA2A2", Make<StaticText>, Label(R(21, 364, 166, 16), "Fitness of genotype A2A2:", Right)},
-      {"TickX1", Make<LineControl>, XTick(114)},
-      {"TickX5", Make<LineControl>, XTick(354)},
-      {"TickX2", Make<LineControl>, XTick(174)},
-      {"TickX3", Make<LineControl>, XTick(234)},
-      {"TickX4", Make<LineControl>, XTick(294)},
-      {"TickX6", Make<LineControl>, XTick(414)},
+      {"TickX1", Make<LineControl>, XTick(1)},
+      {"TickX5", Make<LineControl>, XTick(5)},
+      {"TickX2", Make<LineControl>, XTick(2)},
+      {"TickX3", Make<LineControl>, XTick(3)},
+      {"TickX4", Make<LineControl>, XTick(4)},
+      {"TickX6", Make<LineControl>, XTick(6)},
       {"LabelTickX1", Make<StaticText>, Label(R(111, 230, 11, 16), "0")},
       {"LabelTickX2", Make<StaticText>, Label(R(149, 230, 50, 16), "100", Centre)},
       {"LabelTickX3", Make<StaticText>, Label(R(209, 230, 50, 16), "200", Centre)},
       {"LabelTickX4", Make<StaticText>, Label(R(270, 230, 50, 16), "300", Centre)},
       {"LabelTickX5", Make<StaticText>, Label(R(329, 230, 50, 16), "400", Centre)},
       {"LabelTickX6", Make<StaticText>, Label(R(390, 230, 50, 16), "500", Centre)},
-      {"TickY1", Make<LineControl>, YTick(219)},
-      {"TickY9", Make<LineControl>, YTick(59)},
-      {"TickY3", Make<LineControl>, YTick(179)},
-      {"TickY5", Make<LineControl>, YTick(139)},
-      {"TickY7", Make<LineControl>, YTick(99)},
-      {"TickY11", Make<LineControl>, YTick(19)},
+      {"TickY1", Make<LineControl>, YTick(1)},
+      {"TickY9", Make<LineControl>, YTick(9)},
+      {"TickY3", Make<LineControl>, YTick(3)},
+      {"TickY5", Make<LineControl>, YTick(5)},
+      {"TickY7", Make<LineControl>, YTick(7)},
+      {"TickY11", Make<LineControl>, YTick(11)},
       {"LabelTickY1", Make<StaticText>, Label(R(96, 212, 11, 16), "0")},
       {"LabelTickY2", Make<StaticText>, Label(R(87, 171, 20, 16), "0.2")},
       {"LabelTickY3", Make<StaticText>, Label(R(86, 131, 20, 16), "0.4")},
       {"LabelTickY4", Make<StaticText>, Label(R(87, 92, 20, 16), "0.6")},
       {"LabelTickY5", Make<StaticText>, Label(R(87, 51, 20, 16), "0.8")},
       {"LabelTickY6", Make<StaticText>, Label(R(87, 12, 20, 16), "1.0")},
-      {"TickY8", Make<LineControl>, YTick(79)},
-      {"TickY2", Make<LineControl>, YTick(199)},
-      {"TickY4", Make<LineControl>, YTick(159)},
-      {"TickY6", Make<LineControl>, YTick(119)},
-      {"TickY10", Make<LineControl>, YTick(39)},
+      {"TickY8", Make<LineControl>, YTick(8)},
+      {"TickY2", Make<LineControl>, YTick(2)},
+      {"TickY4", Make<LineControl>, YTick(4)},
+      {"TickY6", Make<LineControl>, YTick(6)},
+      {"TickY10", Make<LineControl>, YTick(10)},
       {"LabelMutRate1To2", Make<StaticText>, Label(R(15, 392, 172, 16), "Mutation rate from A1 to A2:", Right)},
       {"LabelMutRate2To1", Make<StaticText>, Label(R(21, 417, 166, 16), "Mutation rate from A2 to A1:", Right)},
       ParameterRow(Parameter::MutRate1To2, R(195, 391, 70, 18), 42, {{Event::TextChange, &W::PMutRate1To2_TextChange}}),

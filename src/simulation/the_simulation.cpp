@@ -4,6 +4,7 @@
 #include "graph/cache_can.h"
 #include "graph/color_can.h"
 #include "graph/copy_box.h"
+#include "graph/graph_geometry.h"
 #include "graph/line_color.h"
 #include "graph/plotted_quantities.h"
 #include "platform/bevel_button.h"
@@ -20,11 +21,9 @@
 
 namespace {
 constexpr int kPeriodKey = 0x2F;
-// The graph's designed size: the run maps its generations onto this width,
-// whatever the control's, and repaints strips of the full height.
-constexpr int kGraphWidth = 300;
-constexpr int kGraphHeight = 202;
 }  // namespace
+
+using graph_geometry::kValueRange;
 
 void WindowFrA1vsG::TheSimulation() {
   RunScope run(this);
@@ -63,28 +62,24 @@ void WindowFrA1vsG::TheSimulation() {
   list.AddRow(QStringLiteral("0"));
   list.SetCell(0, 1, TextOf(Parameter::StartFreqA1));
 
-  const double step = static_cast<double>(kGraphWidth) / static_cast<double>(generations);  // pixels per generation
-  // The plotted quantity is read anew each generation; while it stays the
-  // same, a segment starts at the value where the last one ended.
-  int carriedEntry = -1;
-  double carriedY = 0.0;
+  // Pixels per generation: the run spans the graph's designed width, whatever the control's.
+  const double step = static_cast<double>(graph_geometry::kWidth) / static_cast<double>(generations);
   for (int gen = 1; gen <= generations; ++gen) {
     const double next = NextGeneration(p, params, infinite, populationSize, draws_,
                                        [](int draws) { YieldPoints(draws); });
     list.AddRow(Str(gen));
     list.SetCell(gen, 1, Str(next));
+    // The plotted quantity is read anew each generation.
     const int entry = ui.BevelButtonPlotWhat->MenuValue();
-    const double yOld = entry == carriedEntry ? carriedY : PlottedValue(entry, p, params.F);
+    const double yOld = PlottedValue(entry, p, params.F);
     const double yNew = PlottedValue(entry, next, params.F);
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     // A coordinate that cannot be a pixel (a value out of all bounds) draws nothing.
     const bool xs = ToPixel((gen * step) - step, x1) && ToPixel(gen * step, x2);
-    const bool ys = ToPixel(200.0 - (200.0 * yOld), y1) && ToPixel(200.0 - (200.0 * yNew), y2);
+    const bool ys = ToPixel(kValueRange - (kValueRange * yOld), y1) && ToPixel(kValueRange - (kValueRange * yNew), y2);
     if (xs && ys) g.DrawLine(x1, y1, x2, y2);
-    if (xs && gen % length.refreshInterval == 0) graph.RefreshRect(x1 - 1, 0, 3, kGraphHeight);
+    if (xs && gen % length.refreshInterval == 0) graph.RefreshRect(x1 - 1, 0, 3, graph_geometry::kHeight);
     p = next;
-    carriedEntry = entry;
-    carriedY = yNew;
     // Command-period ends the run after this generation, whether both keys are
     // down now or were pressed together since the last generation; so does a close or quit.
     const bool stop = (Keyboard::AsyncCommandKey() && Keyboard::AsyncKeyDown(kPeriodKey)) ||

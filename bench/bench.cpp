@@ -18,13 +18,16 @@
 #include "graph/copy_box.h"
 #include "graph/graph_geometry.h"
 #include "graph/plot_can.h"
+#include "graph/side_plot.h"
 #include "platform/bevel_button.h"
 #include "platform/edit_field.h"
 #include "platform/picture.h"
 #include "platform/text.h"
 #include "platform/yield.h"
 #include "simulation/model.h"
+#include "simulation/parameter_fields.h"
 #include "simulation/window_fr_a1_vs_g.h"
+#include "support/choices.h"
 
 namespace {
 
@@ -105,14 +108,30 @@ void Report(const char* name, double program, double bare, double target) {
   std::fflush(stdout);
 }
 
+// A figure is only worth its label when the work was what the label says.
+void Require(bool asLabelled, const char* what) {
+  if (!asLabelled) qFatal("the benchmark measured other work: %s", what);
+}
+
 void SetField(WindowFrA1vsG* w, const char* field, const QString& text) { w->Find<EditField>(field).SetText(text); }
-void SetGenerations(WindowFrA1vsG* w, int entry) { w->Find<BevelButton>("BevelButtonNumGens").SetMenuValue(entry); }
+void SetGenerations(WindowFrA1vsG* w, int generations) {
+  w->Find<BevelButton>("BevelButtonNumGens").SetMenuValue(testing::EntryFor(generations));
+}
+int Rows(WindowFrA1vsG* w) { return w->Find<CopyBox>("ListBoxData").ListCount(); }
+
+// The start frequency the window opens with.
+double DefaultStart() { return Val(testing::DefaultText(Parameter::StartFreqA1)); }
 
 // (1) Finite drift: 10,000 individuals, 1000 generations = 20,000,000 draws,
 // counted on the vector path (where the processor has one) and on the scalar path.
+constexpr int kDriftPopulation = 10000;
+constexpr int kDriftGenerations = 1000;
+// The bare loop's count: two draws an individual in each generation.
+static_assert(2 * kDriftPopulation * kDriftGenerations == 20000000);
+
 void FiniteDrift(WindowFrA1vsG* w) {
-  SetField(w, "PPopSize", "10000");
-  SetGenerations(w, 7);
+  SetField(w, "PPopSize", QString::number(kDriftPopulation));
+  SetGenerations(w, kDriftGenerations);
   const auto bareDraws = [] {
     // One uniform draw and one comparison per allele copy, in a tight loop.
     BareGenerator rng(1);
@@ -143,14 +162,16 @@ void FiniteDrift(WindowFrA1vsG* w) {
     }
   }
   w->Draws().ForcePath(fastest);
+  Require(Rows(w) == kDriftGenerations + 1, "(1) runs every generation");
   std::printf("    counting path: %s\n", fastest == DrawGenerator::Path::Avx2 ? "AVX2" : "scalar");
   Report("(1) finite drift, N 10000 x 1000", program, bare, 0.35);
   Report("    the same on the scalar path", scalar, bare, 1.15);
   // Where the rest goes: the model's draw loop alone, with its yield points.
   DrawGenerator rng(1);
-  const double model = Best([&rng] {
+  const double model = Best([&rng, start = DefaultStart()] {
     double s = 0;
-    for (int g = 0; g < 1000; ++g) s += DriftSample(0.5, 10000, rng, [](int n) { YieldPoints(n); });
+    for (int g = 0; g < kDriftGenerations; ++g)
+      s += DriftSample(start, kDriftPopulation, rng, [](int n) { YieldPoints(n); });
     g_sink = s;
   });
   std::printf("    the model's draw loop alone %.3f ms, ratio %.3f\n", model * 1e3, model / bare);
@@ -164,16 +185,26 @@ void FiniteDrift(WindowFrA1vsG* w) {
     bigScalar = std::min(bigScalar, Seconds(runOn(DrawGenerator::Path::Scalar)));
   }
   w->Draws().ForcePath(fastest);
+  Require(Rows(w) == kDriftGenerations + 1, "N 1,000,000 runs every generation");
   std::printf("    N 1,000,000 x 1000: %.2f s, on the scalar path %.2f s\n", big, bigScalar);
   w->Reset();
 }
 
 // (2) Deterministic run of 100,000 generations with the defaults.
+constexpr int kLongRun = 100000;
+
 void DeterministicRun(WindowFrA1vsG* w) {
-  SetGenerations(w, 9);
+  SetGenerations(w, kLongRun);
   const double program = Best([w] { w->TheSimulation(); }, [] { Settle(); });
+  // The bare loop writes the start text and then the same frequency in every row.
+  const QString startText = testing::DefaultText(Parameter::StartFreqA1);
+  const double start = DefaultStart();
+  auto* list = &w->Find<CopyBox>("ListBoxData");
+  Require(list->ListCount() == kLongRun + 1 && list->Cell(0, 1) == startText &&
+              list->Cell(kLongRun, 1) == Str(start),
+          "(2) the defaults keep the start frequency in every generation");
   std::vector<QString> generations, frequencies;  // kept between runs, as the list keeps its storage
-  const double bare = Best([&generations, &frequencies] {
+  const double bare = Best([&generations, &frequencies, &startText, start] {
     generations.clear();
     frequencies.clear();
     PictureRef pic = NewPicture(graph_geometry::kWidth, graph_geometry::kHeight, 16);
@@ -181,13 +212,14 @@ void DeterministicRun(WindowFrA1vsG* w) {
     g.SetPenWidth(2);
     g.SetPenHeight(2);
     generations.push_back(QStringLiteral("0"));
-    frequencies.push_back(QStringLiteral("0.5"));
-    const double step = graph_geometry::kWidth / 100000.0;
-    volatile double p = 0.5;  // what the defaults give in every generation
-    for (int gen = 1; gen <= 100000; ++gen) {
+    frequencies.push_back(startText);
+    const double step = static_cast<double>(graph_geometry::kWidth) / kLongRun;
+    const int y = static_cast<int>(graph_geometry::kValueRange - graph_geometry::kValueRange * start);
+    volatile double p = start;  // what the defaults give in every generation
+    for (int gen = 1; gen <= kLongRun; ++gen) {
       generations.push_back(Str(gen));
       frequencies.push_back(Str(p));
-      g.DrawLine(static_cast<int>(gen * step - step), 100, static_cast<int>(gen * step), 100);
+      g.DrawLine(static_cast<int>(gen * step - step), y, static_cast<int>(gen * step), y);
     }
     g_sink = frequencies.size() + generations.back().size();
   });
@@ -206,6 +238,7 @@ void CopyAll(WindowFrA1vsG* w) {
   auto* list = &w->Find<CopyBox>("ListBoxData");
   qobject_cast<QTableView*>(list->Widget())->selectAll();
   std::printf("    rows %d, selected %d\n", list->ListCount(), list->SelCount());
+  Require(list->ListCount() == kLongRun + 1 && list->SelCount() == list->ListCount(), "(3) copies every row of (2)");
   const double program = Best([list] { list->EditCopy_Action(); });
   const double bare = Best([list] {
     QString s;
@@ -233,6 +266,10 @@ void SidePlots(WindowFrA1vsG* w) {
   auto* mean = &w->Find<PlotCan>("MeanFitCan");
   auto* delta = &w->Find<PlotCan>("DeltaCan");
   SetField(w, "PFitnessA2A2", "0.5");  // a curve to draw, not a flat line
+  // The parameters the fields now hold, read as the plots read them.
+  ModelParams k;
+  for (const ParameterField& field : kParameterFields)
+    if (field.member != nullptr) k.*field.member = Val(w->Find<EditField>(field.name).Text());
   constexpr int kCalls = 1000;
   const double program = Best([&] {
     for (int i = 0; i < kCalls; ++i) {
@@ -240,18 +277,17 @@ void SidePlots(WindowFrA1vsG* w) {
       delta->TriggerUpdate();
     }
   });
-  ModelParams k;
-  k.w22 = 0.5;
+  // Each plot's samples once: the mean fitness and the change at each.
   const double bare = Best([&] {
     double sum = 0;
     for (int i = 0; i < kCalls; ++i) {
-      for (int s = 0; s <= 300; ++s) sum += MeanFitnessAt(s / 300.0, k);
-      for (int s = 0; s <= 300; ++s) sum += ChangeInOneGeneration(s / 300.0, k);
+      for (int s = 0; s <= side_plot::kSegments; ++s) sum += MeanFitnessAt(side_plot::SampleP(s), k);
+      for (int s = 0; s <= side_plot::kSegments; ++s) sum += ChangeInOneGeneration(side_plot::SampleP(s), k);
     }
     g_sink = sum;
   });
-  std::printf("(4) side plots: %.1f us a keystroke, 602 samples %.2f us, ratio %.1f\n", program / kCalls * 1e6,
-              bare / kCalls * 1e6, program / bare);
+  std::printf("(4) side plots: %.1f us a keystroke, %d samples %.2f us, ratio %.1f\n", program / kCalls * 1e6,
+              2 * (side_plot::kSegments + 1), bare / kCalls * 1e6, program / bare);
   w->Reset();
 }
 
@@ -272,12 +308,13 @@ int FiveWindows() {
   for (QWidget* widget : QApplication::topLevelWidgets())
     if (auto* window = qobject_cast<WindowFrA1vsG*>(widget); window && window->IsOpen()) windows.push_back(window);
   for (WindowFrA1vsG* w : windows) {
-    SetGenerations(w, 9);
+    SetGenerations(w, kLongRun);
     w->TheSimulation();
   }
   Settle();
   int rows = 0;
-  for (WindowFrA1vsG* w : windows) rows += w->Find<CopyBox>("ListBoxData").ListCount();
+  for (WindowFrA1vsG* w : windows) rows += Rows(w);
+  Require(windows.size() == 5 && rows == 5 * (kLongRun + 1), "(5) five windows hold a whole run each");
   const double mb = PeakKiB() / 1024.0;
   std::printf("(5) peak memory, %zu windows, %d rows: %.1f MB  (target < 150) %s\n", windows.size(), rows, mb,
               mb < 150 ? "ok" : "MISSED");

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "graph/line_color.h"
 #include "graph/plotted_quantities.h"
@@ -13,6 +14,12 @@ namespace {
 QString CountText(int n) {
   if (n < 10000) return QString::number(n);
   return QStringLiteral("%1,%2").arg(n / 1000).arg(n % 1000, 3, 10, QLatin1Char('0'));
+}
+
+// The first entry after a table's last one.
+template <class T>
+int PastTheLast(std::span<const T> table) {
+  return static_cast<int>(table.size());
 }
 }  // namespace
 
@@ -34,9 +41,10 @@ class TestChoices : public QObject {
   void otherEntriesCountAsTheDefault() {
     const GenerationChoice& fallback = GenerationChoiceFor(kDefaultGenerationEntry);
     QCOMPARE(QLatin1String(fallback.entryText), QLatin1String("500"));
-    for (const int other : {-1, 10, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()})
+    for (const int other : {-1, PastTheLast(GenerationChoices()), std::numeric_limits<int>::min(),
+                            std::numeric_limits<int>::max()})
       QCOMPARE(&GenerationChoiceFor(other), &fallback);
-    QCOMPARE(&PlottedQuantityFor(5), &PlottedQuantityFor(0));
+    QCOMPARE(&PlottedQuantityFor(PastTheLast(PlottedQuantities())), &PlottedQuantityFor(0));
     QCOMPARE(&PlottedQuantityFor(-1), &PlottedQuantityFor(kDefaultPlottedEntry));
   }
 
@@ -56,7 +64,8 @@ class TestChoices : public QObject {
                             {100, 1}, {500, 2}, {1000, 3}, {10000, 33}, {100000, 333}};
     for (int entry = 0; entry < 10; ++entry)
       QTest::addRow("entry %d", entry) << entry << table[entry][0] << table[entry][1];
-    for (const int other : {-1, 10, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()})
+    for (const int other : {-1, PastTheLast(GenerationChoices()), std::numeric_limits<int>::min(),
+                            std::numeric_limits<int>::max()})
       QTest::addRow("other entry %d", other) << other << 500 << 2;
   }
 
@@ -78,7 +87,7 @@ class TestChoices : public QObject {
     QTest::newRow("A1A1") << 2 << 0.132;
     QTest::newRow("A1A2") << 3 << 0.336;
     QTest::newRow("A2A2") << 4 << 0.532;
-    QTest::newRow("other: 5") << 5 << 0.3;
+    QTest::newRow("other: past the last") << PastTheLast(PlottedQuantities()) << 0.3;
     QTest::newRow("other: -1") << -1 << 0.3;
   }
 

@@ -34,7 +34,7 @@ class TestColorsReset : public testing::ProgramTest {
   // Everything Reset promises, in one snapshot.
   QStringList State() {
     QStringList s;
-    for (const char* f : testing::kParameterFields) s << w->Find<EditField>(f).Text();
+    for (const ParameterField& field : kParameterFields) s << w->Find<EditField>(field.name).Text();
     for (const char* l : {"FinFrA1", "FinFrA2", "FinFrA1A1", "FinFrA1A2", "FinFrA2A2", "LabelTickX2", "LabelTickX3",
                           "LabelTickX4", "LabelTickX5", "LabelTickX6", "LabelYAxis"})
       s << w->Find<StaticText>(l).Text();
@@ -109,7 +109,7 @@ class TestColorsReset : public testing::ProgramTest {
     Mode("RadioButtonAuto");
     w->TheSimulation();
     Pick(100, 3);
-    w->Find<BevelButton>("BevelButtonNumGens").Choose(8);
+    w->Find<BevelButton>("BevelButtonNumGens").Choose(testing::EntryFor(10000));
     w->Find<BevelButton>("BevelButtonPlotWhat").Choose(3);
     w->TheSimulation();
     QVERIFY(State() != fresh);

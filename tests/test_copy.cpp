@@ -19,9 +19,9 @@ const QString kUntouched = QStringLiteral("untouched");
 
 CopyBox* List(WindowFrA1vsG* w) { return &w->Find<CopyBox>(QStringLiteral("ListBoxData")); }
 
-// A run of the generation-count entry (0: 15 generations) from a typed start frequency.
-void Run(WindowFrA1vsG* w, const QString& start, int entry = 0) {
-  w->Find<BevelButton>(QStringLiteral("BevelButtonNumGens")).Choose(entry);
+// A run of so many generations from a typed start frequency.
+void Run(WindowFrA1vsG* w, const QString& start, int generations = 15) {
+  w->Find<BevelButton>(QStringLiteral("BevelButtonNumGens")).Choose(testing::EntryFor(generations));
   w->Find<EditField>(QStringLiteral("PFitnessA1A1")).SetText(QStringLiteral("1.2"));
   w->Find<EditField>(QStringLiteral("PStartFreqA1")).SetText(start);
   w->TheSimulation();
@@ -95,7 +95,7 @@ class TestCopy : public testing::ProgramTest {
   }
 
   void copiesEveryRowOfTheLongestRun() {
-    Run(w, QStringLiteral("0.3"), 9);
+    Run(w, QStringLiteral("0.3"), 100000);
     CopyBox* list = List(w);
     QCOMPARE(list->ListCount(), 100001);
     auto* view = list->Widget()->findChild<QTableView*>();
@@ -149,7 +149,8 @@ class TestCopy : public testing::ProgramTest {
     }
     if (action == QLatin1String("clear")) w->ClearGraph();
     if (action == QLatin1String("reset")) w->Reset();
-    if (action == QLatin1String("generations")) w->Find<BevelButton>(QStringLiteral("BevelButtonNumGens")).Choose(3);
+    if (action == QLatin1String("generations"))
+      w->Find<BevelButton>(QStringLiteral("BevelButtonNumGens")).Choose(testing::EntryFor(30));
     if (action == QLatin1String("plotted")) w->Find<BevelButton>(QStringLiteral("BevelButtonPlotWhat")).Choose(2);
     if (action == QLatin1String("run")) {
       w->TheSimulation();

@@ -58,7 +58,7 @@ class TestFailures : public QObject {
     QTimer::singleShot(10, [&rows] {
       WindowFrA1vsG* w = testing::DefaultWindow();
       w->Find<EditField>("PPopSize").SetText(QStringLiteral("1000000"));
-      w->Find<BevelButton>("BevelButtonNumGens").Choose(9);
+      w->Find<BevelButton>("BevelButtonNumGens").Choose(testing::EntryFor(100000));
       QTimer::singleShot(0, [] { throw std::runtime_error("out of room"); });
       w->TheSimulation();
       rows = w->Find<CopyBox>("ListBoxData").ListCount();
@@ -94,15 +94,9 @@ class TestFailures : public QObject {
 
   // An exception from a start-up step skips the steps after it.
   void aStartUpStepThrows() {
-    bool later = false;
     QTest::ignoreMessage(QtCriticalMsg, "Unhandled exception: no file types");
-    const int status = RunGuarded([&later]() -> int {
-      throw std::runtime_error("no file types");
-      later = true;
-      return 0;
-    });
+    const int status = RunGuarded([]() -> int { throw std::runtime_error("no file types"); });
     QVERIFY(status != 0);
-    QVERIFY(!later);
     QCOMPARE(RunGuarded([] { return 0; }), 0);  // the next run starts clean
   }
 };

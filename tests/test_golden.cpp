@@ -101,7 +101,7 @@ class TestGolden : public testing::ProgramTest {
     QFETCH(bool, sidePanel);
     if (workedCase) {
       Set("PFitnessA2A2", QStringLiteral("0.5"));
-      w->Find<BevelButton>("BevelButtonNumGens").Choose(0);
+      w->Find<BevelButton>("BevelButtonNumGens").Choose(testing::EntryFor(15));
       w->TheSimulation();
     }
     if (sidePanel)

@@ -83,7 +83,6 @@ class TestInfoWindows : public testing::ProgramTest {
     QCOMPARE(splash->Find<StaticText>(QStringLiteral("StaticText2")).Text(), PublisherPageAddress());
     QVERIFY(splash->Find<Canvas>(QStringLiteral("CanvasVHCover")).Backdrop());
     auto* timer = &splash->Find<Timer>(QStringLiteral("TimerClose"));
-    QVERIFY(timer);
     QCOMPARE(timer->Mode(), TimerMode::Once);
     QCOMPARE(timer->Period(), 7000);
     QVERIFY(timer->Active());
@@ -233,7 +232,6 @@ class TestInfoWindows : public testing::ProgramTest {
     Window* window = about ? static_cast<Window*>(OpenAbout()) : TheOpenWindow<WindowSplash>();
     QVERIFY(window);
     auto* text = &window->Find<StaticText>(label);
-    QVERIFY(text);
     const QWidget* widget = text->Widget();
     QString shown = text->Text();
     shown.replace(kCr, QChar(10));

@@ -79,8 +79,8 @@ class TestMainWindow : public testing::ProgramTest {
   void openStateOfChoices() {
     QVERIFY(w->Find<RadioButton>("RadioButtonSingle").Value());
     QVERIFY(!w->Find<StaticText>("MessageToStop").Visible());
-    QCOMPARE(w->Find<BevelButton>("BevelButtonNumGens").MenuValue(), 6);
-    QCOMPARE(w->Find<BevelButton>("BevelButtonNumGens").MenuCount(), 10);
+    QCOMPARE(w->Find<BevelButton>("BevelButtonNumGens").MenuValue(), kDefaultGenerationEntry);
+    QCOMPARE(w->Find<BevelButton>("BevelButtonNumGens").MenuCount(), int(GenerationChoices().size()));
     QCOMPARE(w->Find<BevelButton>("BevelButtonPlotWhat").MenuValue(), 0);
     QCOMPARE(w->Find<BevelButton>("BevelButtonPlotWhat").MenuText(3), QStringLiteral("Frequency of genotype A1A2"));
     QCOMPARE(w->Find<CopyBox>("ListBoxData").Heading(1), QStringLiteral("Freq of A1"));
@@ -157,31 +157,31 @@ class TestMainWindow : public testing::ProgramTest {
       if (w != first) second = w;
     QTest::keyClick(second->ContentArea(), Qt::Key_R, Qt::ControlModifier);
     testing::Settle();
-    QCOMPARE(second->Find<CopyBox>("ListBoxData").ListCount(), 501);
+    QCOMPARE(second->Find<CopyBox>("ListBoxData").ListCount(), testing::DefaultGenerations() + 1);
     QCOMPARE(first->Find<CopyBox>("ListBoxData").ListCount(), 0);
     QCOMPARE(LabelText(first, "FinFrA1"), QString());
   }
 
   void generationCountRelabelsAndClears_data() {
-    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("generations");
     QTest::addColumn<QStringList>("labels");
-    QTest::newRow("15") << 0 << QStringList({"3", "6", "9", "12", "15"});
-    QTest::newRow("20") << 1 << QStringList({"4", "8", "12", "16", "20"});
-    QTest::newRow("25") << 2 << QStringList({"5", "10", "15", "20", "25"});
-    QTest::newRow("30") << 3 << QStringList({"6", "12", "18", "24", "30"});
-    QTest::newRow("50") << 4 << QStringList({"10", "20", "30", "40", "50"});
-    QTest::newRow("100") << 5 << QStringList({"20", "40", "60", "80", "100"});
-    QTest::newRow("500") << 6 << QStringList({"100", "200", "300", "400", "500"});
-    QTest::newRow("1000") << 7 << QStringList({"200", "400", "600", "800", "1000"});
-    QTest::newRow("10,000") << 8 << QStringList({"2000", "4000", "6000", "8000", "10,000"});
-    QTest::newRow("100,000") << 9 << QStringList({"20,000", "40,000", "60,000", "80,000", "100,000"});
+    QTest::newRow("15") << 15 << QStringList({"3", "6", "9", "12", "15"});
+    QTest::newRow("20") << 20 << QStringList({"4", "8", "12", "16", "20"});
+    QTest::newRow("25") << 25 << QStringList({"5", "10", "15", "20", "25"});
+    QTest::newRow("30") << 30 << QStringList({"6", "12", "18", "24", "30"});
+    QTest::newRow("50") << 50 << QStringList({"10", "20", "30", "40", "50"});
+    QTest::newRow("100") << 100 << QStringList({"20", "40", "60", "80", "100"});
+    QTest::newRow("500") << 500 << QStringList({"100", "200", "300", "400", "500"});
+    QTest::newRow("1000") << 1000 << QStringList({"200", "400", "600", "800", "1000"});
+    QTest::newRow("10,000") << 10000 << QStringList({"2000", "4000", "6000", "8000", "10,000"});
+    QTest::newRow("100,000") << 100000 << QStringList({"20,000", "40,000", "60,000", "80,000", "100,000"});
   }
   void generationCountRelabelsAndClears() {
-    QFETCH(int, entry);
+    QFETCH(int, generations);
     QFETCH(QStringList, labels);
     w->Find<EditField>("PMutRate1To2").SetText("0.01");
     w->TheSimulation();
-    w->Find<BevelButton>("BevelButtonNumGens").Choose(entry);
+    w->Find<BevelButton>("BevelButtonNumGens").Choose(testing::EntryFor(generations));
     QStringList shown;
     for (int i = 2; i <= 6; ++i) shown << LabelText(w, QStringLiteral("LabelTickX%1").arg(i));
     QCOMPARE(shown, labels);

@@ -24,8 +24,8 @@ namespace {
 
 // The model's parameters, from the texts of the fields (plain decimal texts only).
 struct Params {
-  double p = 0.5, w11 = 1, w12 = 1, w22 = 1, u = 0, v = 0, m = 0, pm = 0.5, F = 0;
-  bool infinite = true;
+  double p{}, w11{}, w12{}, w22{}, u{}, v{}, m{}, pm{}, F{};
+  bool infinite{};
 
   void Set(const QString& field, const QString& text) {
     const double value = text.toDouble();
@@ -64,8 +64,11 @@ struct Params {
   }
 };
 
+// The texts the fields open with, then the edits.
 Params ParamsOf(const QStringList& edits) {
   Params k;
+  for (const ParameterField& field : kParameterFields)
+    k.Set(QString::fromLatin1(field.name), QString::fromLatin1(field.defaultText));
   for (const QString& edit : edits) {
     const qsizetype at = edit.indexOf(QLatin1Char('='));
     k.Set(edit.left(at), edit.mid(at + 1));
@@ -153,9 +156,6 @@ void ComparePictures(const QImage& actual, const Raster& expected, const QString
                        .arg(dir, file)));
 }
 
-// Generations of the ten entries of the generation-count pop-up.
-constexpr int kGenerations[] = {15, 20, 25, 30, 50, 100, 500, 1000, 10000, 100000};
-
 // The graph's segments of one run, from the frequencies of its generations.
 void DrawRun(Raster& graph, const std::vector<double>& freqs, const Params& k, int plotted, std::uint16_t colour) {
   const int G = static_cast<int>(freqs.size()) - 1;
@@ -225,35 +225,35 @@ class TestPictures : public testing::ProgramTest {
   // plotted quantity; generation steps whole and fractional.
   void graph_data() {
     QTest::addColumn<QStringList>("edits");
-    QTest::addColumn<int>("generationsEntry");
+    QTest::addColumn<int>("generations");
     QTest::addColumn<int>("plotted");
     QTest::addColumn<QString>("mode");
-    QTest::newRow("A1, 15, A2A2 half fit, single") << QStringList{"PFitnessA2A2=0.5"} << 0 << 0 << "Single";
+    QTest::newRow("A1, 15, A2A2 half fit, single") << QStringList{"PFitnessA2A2=0.5"} << 15 << 0 << "Single";
     QTest::newRow("A2, 20, selection and mutation, multiple")
-        << QStringList{"PFitnessA1A1=1.2", "PFitnessA1A2=0.9", "PMutRate1To2=0.02", "PMutRate2To1=0.05"} << 1 << 1
+        << QStringList{"PFitnessA1A1=1.2", "PFitnessA1A2=0.9", "PMutRate1To2=0.02", "PMutRate2To1=0.05"} << 20 << 1
         << "Multiple";
     QTest::newRow("A1A1, 25, inbred recessive advantage, auto")
-        << QStringList{"PFitnessA1A1=1.5", "PInbrCoeff=0.4", "PStartFreqA1=0.05"} << 2 << 2 << "Auto";
+        << QStringList{"PFitnessA1A1=1.5", "PInbrCoeff=0.4", "PStartFreqA1=0.05"} << 25 << 2 << "Auto";
     QTest::newRow("A1A2, 100, migration, single")
-        << QStringList{"PFracMigrants=0.07", "PFreqInSource=0.95", "PStartFreqA1=0.02"} << 5 << 3 << "Single";
+        << QStringList{"PFracMigrants=0.07", "PFreqInSource=0.95", "PStartFreqA1=0.02"} << 100 << 3 << "Single";
     QTest::newRow("A2A2, 500, overdominance, multiple")
-        << QStringList{"PFitnessA1A1=0.7", "PFitnessA2A2=0.4", "PInbrCoeff=0.1"} << 6 << 4 << "Multiple";
+        << QStringList{"PFitnessA1A1=0.7", "PFitnessA2A2=0.4", "PInbrCoeff=0.1"} << 500 << 4 << "Multiple";
     QTest::newRow("A1, 1000, all forces, auto")
         << QStringList{"PFitnessA1A1=1.03", "PFitnessA1A2=1.01", "PFitnessA2A2=0.97", "PMutRate1To2=0.0004",
                        "PMutRate2To1=0.0002", "PFracMigrants=0.003", "PFreqInSource=0.1", "PInbrCoeff=0.2"}
-        << 7 << 0 << "Auto";
+        << 1000 << 0 << "Auto";
     QTest::newRow("A1, 15, leaving the picture at the top, single")
-        << QStringList{"PFracMigrants=0.3", "PFreqInSource=1.6"} << 0 << 0 << "Single";
+        << QStringList{"PFracMigrants=0.3", "PFreqInSource=1.6"} << 15 << 0 << "Single";
     QTest::newRow("A1A2, 30, finite population, single")
-        << QStringList{"PPopSize=40", "PFitnessA2A2=0.8"} << 3 << 3 << "Single";
-    QTest::newRow("A1, 50, finite population, multiple") << QStringList{"PPopSize=25"} << 4 << 0 << "Multiple";
+        << QStringList{"PPopSize=40", "PFitnessA2A2=0.8"} << 30 << 3 << "Single";
+    QTest::newRow("A1, 50, finite population, multiple") << QStringList{"PPopSize=25"} << 50 << 0 << "Multiple";
   }
   void graph() {
     QFETCH(QStringList, edits);
-    QFETCH(int, generationsEntry);
+    QFETCH(int, generations);
     QFETCH(int, plotted);
     QFETCH(QString, mode);
-    w->Find<BevelButton>("BevelButtonNumGens").Choose(generationsEntry);
+    w->Find<BevelButton>("BevelButtonNumGens").Choose(testing::EntryFor(generations));
     w->Find<BevelButton>("BevelButtonPlotWhat").Choose(plotted);
     Click(qPrintable("RadioButton" + mode));
     Type(edits);
@@ -270,11 +270,11 @@ class TestPictures : public testing::ProgramTest {
       Click("BevelButtonRun");
       std::vector<double> freqs{k.p};
       if (k.infinite) {
-        for (int gen = 1; gen <= kGenerations[generationsEntry]; ++gen) freqs.push_back(k.Next(freqs.back()));
+        for (int gen = 1; gen <= generations; ++gen) freqs.push_back(k.Next(freqs.back()));
       } else {
         // Drift is random: the frequencies are the run's own rows.
         freqs = Rows();
-        QCOMPARE(int(freqs.size()), kGenerations[generationsEntry] + 1);
+        QCOMPARE(int(freqs.size()), generations + 1);
         freqs[0] = k.p;
       }
       if (mode == QLatin1String("Single")) expected = Raster(300, 202);

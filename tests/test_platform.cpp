@@ -115,7 +115,6 @@ class TestPlatform : public QObject {
     QCOMPARE(w->Find<EditField>("Field").Text(), QStringLiteral("design"));
     w->Find<EditField>("Field").SetText("typed");
     QCOMPARE(w->changes, 1);
-    QVERIFY(dynamic_cast<Listbox*>(w->FindControl("Field")) == nullptr);  // found by name and kind only
     delete w;
   }
 

@@ -59,7 +59,7 @@ class TestPrint : public testing::ProgramTest {
 
   // Every field and final label holds the text; the page prints what Val makes of it.
   void BadText(const QString& text, const QString& value, const QString& oneMinus) {
-    for (const char* name : testing::kParameterFields) SetField(w, name, text);
+    for (const ParameterField& field : kParameterFields) SetField(w, field.name, text);
     for (const char* name : kFinals) w->Find<StaticText>(name).SetText(text);
     const auto log = PrintPage(w);
 
@@ -212,22 +212,22 @@ class TestPrint : public testing::ProgramTest {
 
   // X ticks at 150 .. 450, labels moved left by 3 per character.
   void xTicks_data() {
-    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("generations");
     QTest::addColumn<QStringList>("labels");
     QTest::addColumn<Ints>("xs");
-    QTest::newRow("15") << 0 << QStringList{"0", "3", "6", "9", "12", "15"} << Ints{147, 207, 267, 327, 384, 444};
-    QTest::newRow("500") << 6 << QStringList{"0", "100", "200", "300", "400", "500"}
+    QTest::newRow("15") << 15 << QStringList{"0", "3", "6", "9", "12", "15"} << Ints{147, 207, 267, 327, 384, 444};
+    QTest::newRow("500") << 500 << QStringList{"0", "100", "200", "300", "400", "500"}
                          << Ints{147, 201, 261, 321, 381, 441};
-    QTest::newRow("10,000") << 8 << QStringList{"0", "2000", "4000", "6000", "8000", "10000"}
+    QTest::newRow("10,000") << 10000 << QStringList{"0", "2000", "4000", "6000", "8000", "10000"}
                             << Ints{147, 198, 258, 318, 378, 435};
-    QTest::newRow("100,000") << 9 << QStringList{"0", "20000", "40000", "60000", "80000", "100000"}
+    QTest::newRow("100,000") << 100000 << QStringList{"0", "20000", "40000", "60000", "80000", "100000"}
                              << Ints{147, 195, 255, 315, 375, 432};
   }
   void xTicks() {
-    QFETCH(int, entry);
+    QFETCH(int, generations);
     QFETCH(QStringList, labels);
     QFETCH(Ints, xs);
-    w->Find<BevelButton>("BevelButtonNumGens").Choose(entry);
+    w->Find<BevelButton>("BevelButtonNumGens").Choose(testing::EntryFor(generations));
     const auto log = PrintPage(w);
     Ints tickXs;
     for (const auto& l : log->lines)
@@ -298,7 +298,7 @@ class TestPrint : public testing::ProgramTest {
     QCOMPARE(finalsAfter, finals);
     QCOMPARE(w->Find<EditField>("PMutRate1To2").Text(), QString("0.01"));
     QVERIFY(w->Find<RadioButton>("RadioButtonMultiple").Value());
-    QCOMPARE(w->Find<BevelButton>("BevelButtonNumGens").MenuValue(), 6);
+    QCOMPARE(w->Find<BevelButton>("BevelButtonNumGens").MenuValue(), kDefaultGenerationEntry);
   }
 
   // Text that is no number prints what Val makes of it, in every line.

@@ -34,9 +34,10 @@ const QString kLongText = QString(10000, QLatin1Char('9'));
 
 // What the window starts with, as the run reads it.
 Entries Defaults() {
-  return {{"PFitnessA1A1", "1.0"}, {"PFitnessA1A2", "1.0"},   {"PFitnessA2A2", "1.0"}, {"PMutRate1To2", "0"},
-          {"PMutRate2To1", "0"},   {"PFracMigrants", "0"},    {"PFreqInSource", "0.5"}, {"PPopSize", "Infinite"},
-          {"PInbrCoeff", "0"},     {"PStartFreqA1", "0.5"}};
+  Entries defaults;
+  for (const ParameterField& field : kParameterFields)
+    defaults.append({QLatin1String(field.name), QLatin1String(field.defaultText)});
+  return defaults;
 }
 
 // The first generation the model gives for these field texts, with the generator seeded as the run was.
@@ -79,8 +80,8 @@ class TestRobustness : public testing::ProgramTest {
   std::shared_ptr<testing::DrawLog> page_;
 
   static CopyBox* List(WindowFrA1vsG* w) { return &w->Find<CopyBox>("ListBoxData"); }
-  static void Run(WindowFrA1vsG* w, int entry) {
-    w->Find<BevelButton>("BevelButtonNumGens").Choose(entry);
+  static void Run(WindowFrA1vsG* w, int generations) {
+    w->Find<BevelButton>("BevelButtonNumGens").Choose(testing::EntryFor(generations));
     w->TheSimulation();
   }
   static WindowSplash* Splash() {
@@ -99,7 +100,7 @@ class TestRobustness : public testing::ProgramTest {
 
     constexpr std::uint64_t kRunSeed = 20240601;
     w->Draws() = DrawGenerator(kRunSeed);
-    Run(w, 0);
+    Run(w, 15);
     QCOMPARE(List(w)->ListCount(), 16);
     const QString row1 = List(w)->Cell(1, 1);
     QVERIFY2(IsStrOutput(row1), qPrintable(row1.left(80)));
@@ -124,11 +125,11 @@ class TestRobustness : public testing::ProgramTest {
     const QString texts[] = {"",     " ",   "abc",       "0",        "-0",         "-1",   "0.5abc",
                              "1e999", "-1e999", "1e-320", "nan",      "inf",        "Infinite ", "infinite",
                              "2147483647", "1e10", kLongText, QStringLiteral("\u0663\u0664")};
-    for (const char* field : testing::kParameterFields)
+    for (const ParameterField& field : kParameterFields)
       for (const QString& text : texts) {
         const QString shown = text.size() > 12 ? QStringLiteral("10,000 nines") : QStringLiteral("\"%1\"").arg(text);
-        QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(field), shown)))
-            << Entries{{QLatin1String(field), text}};
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(field.name), shown)))
+            << Entries{{QLatin1String(field.name), text}};
       }
   }
   void anyTextInAnyField() {
@@ -141,7 +142,7 @@ class TestRobustness : public testing::ProgramTest {
     auto all = [](std::initializer_list<QString> texts) {
       Entries e;
       int i = 0;
-      for (const QString& text : texts) e.append({QLatin1String(testing::kParameterFields[i++]), text});
+      for (const QString& text : texts) e.append({QLatin1String(kParameterFields[i++].name), text});
       return e;
     };
     // Fields in the order of kParameterFields: p w11 w12 w22 u v m pm N F.
@@ -163,7 +164,7 @@ class TestRobustness : public testing::ProgramTest {
   // stands at the end, after the blanks.
   void pastedLongText_data() {
     QTest::addColumn<QString>("field");
-    for (const char* field : testing::kParameterFields) QTest::newRow(field) << QString::fromLatin1(field);
+    for (const ParameterField& field : kParameterFields) QTest::newRow(field.name) << QString::fromLatin1(field.name);
   }
   void pastedLongText() {
     QFETCH(QString, field);
@@ -189,17 +190,17 @@ class TestRobustness : public testing::ProgramTest {
     for (int i = 0; i < 5; ++i) {
       windows[i]->Find<EditField>("PPopSize").SetText(QLatin1String(populations[i]));
       windows[i]->Find<EditField>("PFitnessA2A2").SetText(QStringLiteral("0.9"));
-      Run(windows[i], 0);
+      Run(windows[i], 15);
     }
     for (WindowFrA1vsG* w : windows) QCOMPARE(List(w)->ListCount(), 16);  // one run leaves the others alone
     for (WindowFrA1vsG* w : windows) {
       w->ClearGraph();
       QCOMPARE(List(w)->ListCount(), 0);
       QCOMPARE(w->Find<CacheCan>("TheGraph").Cache->GetGraphics().Pixel(150, 100), RGB(255, 255, 255));
-      Run(w, 0);
+      Run(w, 15);
       w->Reset();
       QCOMPARE(List(w)->ListCount(), 0);
-      QCOMPARE(w->Find<EditField>("PPopSize").Text(), QStringLiteral("Infinite"));
+      QCOMPARE(w->Find<EditField>("PPopSize").Text(), testing::DefaultText(Parameter::PopSize));
     }
   }
 
@@ -222,14 +223,14 @@ class TestRobustness : public testing::ProgramTest {
     other->Find<EditField>("PPopSize").SetText(population);
     {
       const auto hook = testing::AtGeneration(generation, [closing] { closing->Close(); });
-      Run(other, 6);
+      Run(other, 500);
       QVERIFY(!closing.isNull());
       QCOMPARE(List(other)->ListCount(), generation + 1);
     }
     testing::Settle();
     QVERIFY(closing.isNull());
     // The window left behind still runs.
-    Run(w, 0);
+    Run(w, 15);
     QCOMPARE(List(w)->ListCount(), 16);
   }
 
@@ -237,10 +238,9 @@ class TestRobustness : public testing::ProgramTest {
     QPointer<WindowSplash> splash = Splash();
     QVERIFY(splash);
     auto* timer = &splash->Find<Timer>("TimerClose");
-    QVERIFY(timer);
     // A drift run long enough for the event loop to turn several times.
     w->Find<EditField>("PPopSize").SetText(QStringLiteral("2000"));
-    w->Find<BevelButton>("BevelButtonNumGens").SetMenuValue(8);
+    w->Find<BevelButton>("BevelButtonNumGens").SetMenuValue(testing::EntryFor(10000));
     timer->SetPeriod(5);
     w->TheSimulation();
     QCOMPARE(List(w)->ListCount(), 10001);

@@ -47,16 +47,19 @@ class TestRun : public testing::ProgramTest {
   QString Label(const char* name) { return w->Find<StaticText>(name).Text(); }
   CopyBox* List() { return &w->Find<CopyBox>("ListBoxData"); }
   Color GraphPixel(int x, int y) { return w->Find<CacheCan>("TheGraph").Cache->GetGraphics().Pixel(x, y); }
-  void ChooseGenerations(int entry) { w->Find<BevelButton>("BevelButtonNumGens").Choose(entry); }
+  void ChooseGenerations(int generations) {
+    w->Find<BevelButton>("BevelButtonNumGens").Choose(testing::EntryFor(generations));
+  }
 
  private slots:
 
   void defaultRunIsAFlatLineOnRow100() {
     w->TheSimulation();
-    QCOMPARE(List()->ListCount(), 501);
+    const int generations = testing::DefaultGenerations();
+    QCOMPARE(List()->ListCount(), generations + 1);
     QCOMPARE(List()->Cell(0, 0), QStringLiteral("0"));
-    for (int row = 1; row <= 500; ++row) QCOMPARE(List()->Cell(row, 1), QStringLiteral("0.5"));
-    QCOMPARE(List()->Cell(500, 0), QStringLiteral("500"));
+    for (int row = 1; row <= generations; ++row) QCOMPARE(List()->Cell(row, 1), QStringLiteral("0.5"));
+    QCOMPARE(List()->Cell(generations, 0), QString::number(generations));
     for (int x = 0; x < 300; x += 7) {
       QVERIFY(GraphPixel(x, 100) != kWhite);
       QVERIFY(GraphPixel(x, 101) != kWhite);
@@ -71,7 +74,7 @@ class TestRun : public testing::ProgramTest {
 
   void selectionAgainstA2A2For15Generations() {
     Set("PFitnessA2A2", "0.5");
-    ChooseGenerations(0);
+    ChooseGenerations(15);
     w->TheSimulation();
     QCOMPARE(List()->ListCount(), 16);
     QCOMPARE(List()->Cell(1, 1), Str(4.0 / 7.0));
@@ -100,20 +103,20 @@ class TestRun : public testing::ProgramTest {
 
   void stopHint_data() {
     QTest::addColumn<QString>("population");
-    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("generations");
     QTest::addColumn<bool>("shown");
-    QTest::newRow("200, 1000 generations") << "200" << 7 << false;
-    QTest::newRow("201, 1000 generations") << "201" << 7 << true;
-    QTest::newRow("Infinite, 1000") << "Infinite" << 7 << false;
-    QTest::newRow("Infinite, 10,000") << "Infinite" << 8 << true;
-    QTest::newRow("infinite in lower case, 500") << "infinite" << 6 << false;
+    QTest::newRow("200, 1000 generations") << "200" << 1000 << false;
+    QTest::newRow("201, 1000 generations") << "201" << 1000 << true;
+    QTest::newRow("Infinite, 1000") << "Infinite" << 1000 << false;
+    QTest::newRow("Infinite, 10,000") << "Infinite" << 10000 << true;
+    QTest::newRow("infinite in lower case, 500") << "infinite" << 500 << false;
   }
   void stopHint() {
     QFETCH(QString, population);
-    QFETCH(int, entry);
+    QFETCH(int, generations);
     QFETCH(bool, shown);
     Set("PPopSize", population);
-    ChooseGenerations(entry);
+    ChooseGenerations(generations);
     auto* hint = &w->Find<StaticText>("MessageToStop");
     bool seen = false;
     const auto hook = testing::AtGeneration(1, [&] { seen = hint->Visible(); });
@@ -147,17 +150,17 @@ class TestRun : public testing::ProgramTest {
   // surely turns: once for the hint's repaint, once more after the key.
   void longRunRepaintsAndStops_data() {
     QTest::addColumn<QString>("population");
-    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("generations");
     QTest::addColumn<int>("keyAt");
-    QTest::newRow("infinite, 100,000") << "Infinite" << 9 << 5000;
-    QTest::newRow("finite, 10,000") << "10000" << 8 << 100;
+    QTest::newRow("infinite, 100,000") << "Infinite" << 100000 << 5000;
+    QTest::newRow("finite, 10,000") << "10000" << 10000 << 100;
   }
   void longRunRepaintsAndStops() {
     QFETCH(QString, population);
-    QFETCH(int, entry);
+    QFETCH(int, generations);
     QFETCH(int, keyAt);
     Set("PPopSize", population);
-    ChooseGenerations(entry);
+    ChooseGenerations(generations);
     StripPaints strips(w->Find<CacheCan>("TheGraph").Widget());
     int polls = 0;
     const Keyboard::PollHookScope hook([&] {
@@ -168,7 +171,7 @@ class TestRun : public testing::ProgramTest {
     });
     w->TheSimulation();
     const int rows = List()->ListCount();
-    QVERIFY2(rows > keyAt + 1 && rows < (entry == 9 ? 100001 : 10001), qPrintable(QString::number(rows)));
+    QVERIFY2(rows > keyAt + 1 && rows < generations + 1, qPrintable(QString::number(rows)));
     QVERIFY(strips.count > 0);
   }
 
@@ -176,7 +179,7 @@ class TestRun : public testing::ProgramTest {
   // Command+period typed during generation 2 stops the run after it.
   void theDrawsOfAGenerationYield() {
     Set("PPopSize", "5000");
-    ChooseGenerations(0);
+    ChooseGenerations(15);
     const auto hook = testing::AtGeneration(1, [this] {
       QTimer::singleShot(0, w, [this] { QTest::keyClick(w, Qt::Key_Period, Qt::ControlModifier); });
       QThread::msleep(25);  // past the yield interval
@@ -186,14 +189,14 @@ class TestRun : public testing::ProgramTest {
   }
 
   void periodAloneDoesNotStop() {
-    ChooseGenerations(0);
+    ChooseGenerations(15);
     const auto hook = testing::AtGeneration(3, [this] { QTest::keyClick(w, Qt::Key_Period); });
     w->TheSimulation();
     QCOMPARE(List()->ListCount(), 16);
   }
 
   void finitePopulations() {
-    ChooseGenerations(0);
+    ChooseGenerations(15);
     Set("PPopSize", "2.5");
     w->TheSimulation();
     for (int row = 1; row < 16; ++row) {
@@ -214,7 +217,7 @@ class TestRun : public testing::ProgramTest {
   // all migrants from a source of frequency -6e6 take the curve from row 100
   // to row 1,200,000,200 in the first generation, a stub at x 0 to 1.
   void aFarValueDrawsItsStub() {
-    ChooseGenerations(0);
+    ChooseGenerations(15);
     Set("PFracMigrants", "1");
     Set("PFreqInSource", "-6e6");
     w->TheSimulation();
@@ -253,7 +256,7 @@ class TestRun : public testing::ProgramTest {
     });
     w->TheSimulation();
     QCOMPARE(w->Find<EditField>("PMutRate1To2").Text(), QStringLiteral("0.01"));
-    QCOMPARE(List()->ListCount(), 501);
+    QCOMPARE(List()->ListCount(), testing::DefaultGenerations() + 1);
   }
 };
 

@@ -7,15 +7,8 @@
 #include "platform/bevel_button.h"
 #include "platform/buttons.h"
 #include "platform/edit_field.h"
+#include "simulation/parameter_fields.h"
 #include "support/app_fixture.h"
-
-namespace {
-
-// Eight fields feed the plots; the other two feed only the run.
-const char* const kPlotFields[] = {"PFitnessA1A1", "PFitnessA1A2", "PFitnessA2A2", "PMutRate1To2",
-                                   "PMutRate2To1", "PFracMigrants", "PFreqInSource", "PInbrCoeff"};
-
-}  // namespace
 
 class TestSidePanel : public testing::ProgramTest {
   Q_OBJECT
@@ -52,9 +45,12 @@ class TestSidePanel : public testing::ProgramTest {
   void typingRedrawsMeanFitnessThenChange_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<bool>("redraws");
-    for (const char* name : kPlotFields) QTest::newRow(name) << QString::fromLatin1(name) << true;
-    QTest::newRow("PStartFreqA1") << QStringLiteral("PStartFreqA1") << false;
-    QTest::newRow("PPopSize") << QStringLiteral("PPopSize") << false;
+    // Eight fields feed the plots; the start frequency and the population size feed only the run.
+    for (std::size_t i = 0; i < kParameterFields.size(); ++i) {
+      const auto parameter = static_cast<Parameter>(i);
+      const bool runOnly = parameter == Parameter::StartFreqA1 || parameter == Parameter::PopSize;
+      QTest::newRow(kParameterFields[i].name) << QString::fromLatin1(kParameterFields[i].name) << !runOnly;
+    }
   }
   void typingRedrawsMeanFitnessThenChange() {
     QFETCH(QString, field);

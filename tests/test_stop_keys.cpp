@@ -41,27 +41,28 @@ class TestStopKeys : public testing::ProgramTest {
   // population of a million, which let the event loop in at the yield points.
   void PrepareLongRun() {
     w->Find<EditField>("PPopSize").SetText(QStringLiteral("1000000"));
-    w->Find<BevelButton>("BevelButtonNumGens").Choose(9);
+    w->Find<BevelButton>("BevelButtonNumGens").Choose(testing::EntryFor(100000));
   }
 
  private slots:
-  // The keys, sent after generation 7 of a 500-generation run: only Command
-  // and period together stop it, after that generation.
+  // The keys, sent after generation 7 of a run of the default length: only
+  // Command and period together stop it, after that generation.
   void stopKeys_data() {
     QTest::addColumn<KeySteps>("keys");
     QTest::addColumn<int>("rows");
     using K = KeyStep;
+    const int all = testing::DefaultGenerations() + 1;
     QTest::newRow("Ctrl+period") << KeySteps{{K::Click, Qt::Key_Period, Qt::ControlModifier}} << 8;
     QTest::newRow("Meta+period") << KeySteps{{K::Click, Qt::Key_Period, Qt::MetaModifier}} << 8;
     QTest::newRow("period held, then Ctrl")
         << KeySteps{{K::Press, Qt::Key_Period}, {K::Press, Qt::Key_Control, Qt::ControlModifier}} << 8;
-    QTest::newRow("period alone") << KeySteps{{K::Click, Qt::Key_Period}} << 501;
-    QTest::newRow("period held alone") << KeySteps{{K::Press, Qt::Key_Period}} << 501;
-    QTest::newRow("Ctrl alone") << KeySteps{{K::Press, Qt::Key_Control, Qt::ControlModifier}} << 501;
+    QTest::newRow("period alone") << KeySteps{{K::Click, Qt::Key_Period}} << all;
+    QTest::newRow("period held alone") << KeySteps{{K::Press, Qt::Key_Period}} << all;
+    QTest::newRow("Ctrl alone") << KeySteps{{K::Press, Qt::Key_Control, Qt::ControlModifier}} << all;
     QTest::newRow("Ctrl+A, then period held")
-        << KeySteps{{K::Click, Qt::Key_A, Qt::ControlModifier}, {K::Press, Qt::Key_Period}} << 501;
+        << KeySteps{{K::Click, Qt::Key_A, Qt::ControlModifier}, {K::Press, Qt::Key_Period}} << all;
     QTest::newRow("Ctrl+K, then period held")
-        << KeySteps{{K::Click, Qt::Key_K, Qt::ControlModifier}, {K::Press, Qt::Key_Period}} << 501;
+        << KeySteps{{K::Click, Qt::Key_K, Qt::ControlModifier}, {K::Press, Qt::Key_Period}} << all;
   }
   void stopKeys() {
     QFETCH(KeySteps, keys);
@@ -111,7 +112,7 @@ class TestStopKeys : public testing::ProgramTest {
       QCOMPARE(List()->ListCount(), 4);
     }
     w->TheSimulation();
-    QCOMPARE(List()->ListCount(), 501);
+    QCOMPARE(List()->ListCount(), testing::DefaultGenerations() + 1);
   }
 
   // A period still down when one run ends goes up unseen; the next run does
@@ -120,14 +121,14 @@ class TestStopKeys : public testing::ProgramTest {
     {
       const auto hook = testing::AtGeneration(3, [this] { QTest::keyPress(w, Qt::Key_Period); });
       w->TheSimulation();
-      QCOMPARE(List()->ListCount(), 501);
+      QCOMPARE(List()->ListCount(), testing::DefaultGenerations() + 1);
     }
     QTest::keyRelease(w, Qt::Key_Period);
     const auto hook =
         testing::AtGeneration(3, [this] { QTest::keyPress(w, Qt::Key_Control, Qt::ControlModifier); });
     w->TheSimulation();
     QTest::keyRelease(w, Qt::Key_Control);
-    QCOMPARE(List()->ListCount(), 501);
+    QCOMPARE(List()->ListCount(), testing::DefaultGenerations() + 1);
   }
 
   // File > Quit's shortcut during a run: the run stops after its generation,

@@ -17,13 +17,9 @@
 #include "platform/window.h"
 #include "simulation/draw_generator.h"
 #include "simulation/window_fr_a1_vs_g.h"
+#include "support/choices.h"
 
 namespace testing {
-
-// The ten parameter fields, in the order in which a run reads them.
-inline constexpr const char* kParameterFields[] = {"PStartFreqA1", "PFitnessA1A1", "PFitnessA1A2",  "PFitnessA2A2",
-                                                   "PMutRate1To2", "PMutRate2To1", "PFracMigrants", "PFreqInSource",
-                                                   "PPopSize",     "PInbrCoeff"};
 
 // Start-up up to App's Open event; returns the application object.
 inline App* StartProgram() {

@@ -1,5 +1,7 @@
 // Line colours, line modes, Reset and the plotted quantity.
 #include <QAbstractButton>
+#include <QImage>
+#include <QScreen>
 #include <QTest>
 
 #include "graph/cache_can.h"
@@ -65,6 +67,34 @@ class TestColorsReset : public testing::ProgramTest {
     QCOMPARE(GraphPixel(150, 100), AsStoredInGraph(picked));
     Pick(50, 8);  // the same point twice changes nothing more
     QCOMPARE(LineColor(), picked);
+  }
+
+  // A click on the palette repaints the swatch on the screen in the picked
+  // colour: the window's backing store shows it, not only the swatch's picture.
+  void aPickShowsInTheSwatchOnTheScreen() {
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    testing::Settle();
+    QWidget* swatch = w->Find<ColorCan>("CanvasCurrentColor").Widget();
+    // The colours that the swatch's pixels show on the screen.
+    auto onScreen = [swatch] {
+      const QPoint at = swatch->mapTo(swatch->window(), QPoint(0, 0));
+      const QImage shown = swatch->screen()
+                               ->grabWindow(swatch->window()->winId(), at.x(), at.y(), swatch->width(), swatch->height())
+                               .toImage();
+      QStringList colours;
+      for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+          if (const QString c = shown.pixelColor(x, y).name(); !colours.contains(c)) colours << c;
+      return colours;
+    };
+    auto name = [](Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)).name(); };
+    QCOMPARE(onScreen(), QStringList{name(RGB(233, 100, 67))});
+    const QPoint at(50, 8);
+    const Color picked = w->Find<Canvas>("CanvasPalette").Backdrop()->GetGraphics().Pixel(at.x(), at.y());
+    QVERIFY(picked != RGB(233, 100, 67));
+    QTest::mouseClick(w->Find<Canvas>("CanvasPalette").Widget(), Qt::LeftButton, {}, at);
+    testing::Settle();
+    QCOMPARE(onScreen(), QStringList{name(picked)});
   }
 
   void clicksOutsideThePaletteReadNoMemoryOutsideIt() {

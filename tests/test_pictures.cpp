@@ -302,6 +302,13 @@ class TestPictures : public testing::ProgramTest {
                                                                       "PFitnessA2A2=0.1"};
     QTest::newRow("A2A2 harmful, cut off below") << QStringList{"PFitnessA2A2=-0.5"};
     QTest::newRow("all lethal") << QStringList{"PFitnessA1A1=0", "PFitnessA1A2=0", "PFitnessA2A2=0"};
+    // The change plot draws its curve only for a range above 1e-11.
+    QTest::newRow("range just above the curve's threshold") << QStringList{"PMutRate1To2=1.1e-11"};
+    QTest::newRow("range just below the curve's threshold") << QStringList{"PMutRate1To2=9e-12"};
+    // Changes all beyond 10000 leave that bound as the scale's end.
+    QTest::newRow("every change far above 10000") << QStringList{"PFracMigrants=1", "PFreqInSource=1e6"};
+    QTest::newRow("every change just above 10000") << QStringList{"PFracMigrants=1", "PFreqInSource=10002"};
+    QTest::newRow("every change just below -10000") << QStringList{"PFracMigrants=1", "PFreqInSource=-10001"};
   }
   void sidePlots() {
     QFETCH(QStringList, edits);

@@ -12,6 +12,7 @@
 #include "platform/edit_field.h"
 #include "platform/services.h"
 #include "platform/static_text.h"
+#include "simulation/parameter_fields.h"
 #include "support/app_fixture.h"
 #include "support/recording_graphics.h"
 
@@ -170,6 +171,45 @@ class TestPrint : public testing::ProgramTest {
     const auto log = PrintPage(w);
     QCOMPARE(ColumnTexts(*log, 90) + ColumnTexts(*log, kReportX), lines);
     QCOMPARE(ColumnYs(*log, 90) + ColumnYs(*log, kReportX), ys);
+  }
+
+  // Each field changed alone: a force's lines replace its off line as soon as
+  // one of its fields leaves its default text, and only that force's.
+  void forceOffLines_data() {
+    QTest::addColumn<Parameter>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("offLine");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("A1A1 fitness") << Parameter::FitnessA1A1 << "0.9" << "No selection"
+        << QStringList{"Fitness of genotype A1A1: 0.9", "Fitness of genotype A1A2: 1", "Fitness of genotype A2A2: 1"};
+    QTest::newRow("A1A2 fitness") << Parameter::FitnessA1A2 << "1.2" << "No selection"
+        << QStringList{"Fitness of genotype A1A1: 1", "Fitness of genotype A1A2: 1.2", "Fitness of genotype A2A2: 1"};
+    QTest::newRow("A2A2 fitness") << Parameter::FitnessA2A2 << "0.5" << "No selection"
+        << QStringList{"Fitness of genotype A1A1: 1", "Fitness of genotype A1A2: 1", "Fitness of genotype A2A2: 0.5"};
+    QTest::newRow("rate A1 to A2") << Parameter::MutRate1To2 << "0.01" << "No mutation"
+        << QStringList{"Mutation rate from A1 to A2: 0.01", "Mutation rate from A2 to A1: 0"};
+    QTest::newRow("rate A2 to A1") << Parameter::MutRate2To1 << "0.02" << "No mutation"
+        << QStringList{"Mutation rate from A1 to A2: 0", "Mutation rate from A2 to A1: 0.02"};
+    QTest::newRow("fraction of migrants") << Parameter::FracMigrants << "0.1" << "No migration"
+        << QStringList{"Fraction of migrants each generation: 0.1", "Frequency of A1 in source populations: 0.5"};
+    QTest::newRow("source frequency, no migrants") << Parameter::FreqInSource << "0.9" << "No migration"
+        << QStringList{"No migration"};
+    QTest::newRow("population size") << Parameter::PopSize << "100" << "No drift"
+        << QStringList{"Population size: 100"};
+    QTest::newRow("inbreeding coefficient") << Parameter::InbrCoeff << "0.25" << "Random mating"
+        << QStringList{"Inbreeding coefficient: 0.25"};
+  }
+  void forceOffLines() {
+    QFETCH(Parameter, field);
+    QFETCH(QString, text);
+    QFETCH(QString, offLine);
+    QFETCH(QStringList, lines);
+    SetField(w, ParameterFieldOf(field).name, text);
+    const QStringList defaults = {"Starting frequency of allele A1: 0.5", "Starting frequency of allele A2: 0.5",
+                                  "No selection", "No mutation", "No migration", "No drift", "Random mating"};
+    const qsizetype at = defaults.indexOf(offLine);
+    QVERIFY(at >= 0);
+    QCOMPARE(ColumnTexts(*PrintPage(w), kReportX), defaults.mid(0, at) + lines + defaults.mid(at + 1));
   }
 
   void heading_data() {

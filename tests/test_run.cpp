@@ -15,6 +15,8 @@
 #include "platform/keyboard.h"
 #include "platform/static_text.h"
 #include "platform/text.h"
+#include "simulation/generation_choices.h"
+#include "simulation/parameter_fields.h"
 #include "support/app_fixture.h"
 
 namespace {
@@ -36,7 +38,44 @@ class StripPaints : public QObject {
  private:
   QWidget* widget_;
 };
+
+// The paints of a widget, each with the generation after which it arrived.
+class PaintsByGeneration : public QObject {
+ public:
+  explicit PaintsByGeneration(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+  ~PaintsByGeneration() override { widget_->removeEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint)
+      paints << Describe(generation, static_cast<QPaintEvent*>(event)->region());
+    return false;
+  }
+  static QString Describe(int generation, const QRegion& region) {
+    QStringList rects;
+    for (const QRect& r : region)
+      rects << QStringLiteral("columns %1 to %2, rows %3 to %4")
+                   .arg(r.left())
+                   .arg(r.right())
+                   .arg(r.top())
+                   .arg(r.bottom());
+    return QStringLiteral("after generation %1: %2").arg(generation).arg(rects.join(QStringLiteral("; ")));
+  }
+  int generation = 0;
+  QStringList paints;
+
+ private:
+  QWidget* widget_;
+};
+
+using Edits = QList<QPair<Parameter, QString>>;
+
+// The entry of the generation-count pop-up that runs this many generations.
+int EntryFor(int generations) {
+  const auto choices = GenerationChoices();
+  for (std::size_t i = 0; i < choices.size(); ++i)
+    if (choices[i].generations == generations) return static_cast<int>(i);
+  return -1;
 }
+}  // namespace
 
 class TestRun : public testing::ProgramTest {
   Q_OBJECT
@@ -175,6 +214,43 @@ class TestRun : public testing::ProgramTest {
     QVERIFY(strips.count > 0);
   }
 
+  // While a run goes on, the graph repaints only strips three columns wide
+  // and its full height, around the first column of every K-th segment (K the
+  // run length's refresh interval). The events are let through after every
+  // generation, so each strip shows as the paint of its own generation.
+  void repaintStripsLandAtTheSegmentStarts_data() {
+    QTest::addColumn<int>("generations");
+    QTest::newRow("15, every segment, 20 columns apart") << 15;
+    QTest::newRow("500, every second segment") << 500;
+    QTest::newRow("10,000, every 33rd segment") << 10000;
+  }
+  void repaintStripsLandAtTheSegmentStarts() {
+    QFETCH(int, generations);
+    ChooseGenerations(EntryFor(generations));
+    const int interval = GenerationChoiceFor(EntryFor(generations)).refreshInterval;
+    QWidget* graph = w->Find<CacheCan>("TheGraph").Widget();
+    PaintsByGeneration log(graph);
+    const Keyboard::PollHookScope hook([&] {
+      ++log.generation;
+      QCoreApplication::processEvents();
+    });
+    w->TheSimulation();
+    QCOMPARE(log.generation, generations);
+
+    // The first generation's events also carry the window's repaints from the run's start.
+    QStringList strips;
+    for (const QString& paint : log.paints)
+      if (!paint.startsWith(QLatin1String("after generation 1:"))) strips << paint;
+    QStringList expected;
+    const double step = 300.0 / generations;
+    for (int gen = 2; gen <= generations; ++gen) {
+      if (gen % interval != 0) continue;
+      const int x1 = static_cast<int>((gen * step) - step);
+      expected << PaintsByGeneration::Describe(gen, QRect(x1 - 1, 0, 3, 202) & graph->rect());
+    }
+    QCOMPARE(strips, expected);
+  }
+
   // The draws of a finite population give the event loop its turns as well:
   // Command+period typed during generation 2 stops the run after it.
   void theDrawsOfAGenerationYield() {
@@ -224,6 +300,25 @@ class TestRun : public testing::ProgramTest {
     for (int y = 0; y < 202; ++y)
       for (int x = 0; x < 300; ++x)
         QVERIFY2((GraphPixel(x, y) != kWhite) == (x <= 1 && y >= 100), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+  }
+
+  // Rows that are not finite, or too far out for any pixel, draw nothing: no
+  // segment of these runs can be drawn, so the graph stays white.
+  void segmentsWithoutPixelRowsLeaveTheGraphWhite_data() {
+    QTest::addColumn<Edits>("edits");
+    QTest::newRow("fitnesses not finite") << Edits{{Parameter::FitnessA1A1, "1e400"},
+                                                   {Parameter::FitnessA1A2, "1e400"},
+                                                   {Parameter::FitnessA2A2, "1e400"}};
+    QTest::newRow("all migrants from a source at 1e10")
+        << Edits{{Parameter::FracMigrants, "1"}, {Parameter::FreqInSource, "1e10"}};
+  }
+  void segmentsWithoutPixelRowsLeaveTheGraphWhite() {
+    QFETCH(Edits, edits);
+    for (const auto& [parameter, text] : edits) Set(ParameterFieldOf(parameter).name, text);
+    ChooseGenerations(EntryFor(15));
+    w->TheSimulation();
+    QCOMPARE(List()->ListCount(), 16);
+    QCOMPARE(w->Find<CacheCan>("TheGraph").Cache->Image(), NewPicture(300, 202, 16)->Image());
   }
 
   void closeRequestDuringARunStopsItThenCloses() {

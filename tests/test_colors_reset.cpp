@@ -87,7 +87,7 @@ class TestColorsReset : public testing::ProgramTest {
           if (const QString c = shown.pixelColor(x, y).name(); !colours.contains(c)) colours << c;
       return colours;
     };
-    auto name = [](Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)).name(); };
+    auto name = [](Color c) { return QColor::fromRgb(c).name(); };
     QCOMPARE(onScreen(), QStringList{name(RGB(233, 100, 67))});
     const QPoint at(50, 8);
     const Color picked = w->Find<Canvas>("CanvasPalette").Backdrop()->GetGraphics().Pixel(at.x(), at.y());

@@ -68,13 +68,6 @@ class PaintsByGeneration : public QObject {
 
 using Edits = QList<QPair<Parameter, QString>>;
 
-// The entry of the generation-count pop-up that runs this many generations.
-int EntryFor(int generations) {
-  const auto choices = GenerationChoices();
-  for (std::size_t i = 0; i < choices.size(); ++i)
-    if (choices[i].generations == generations) return static_cast<int>(i);
-  return -1;
-}
 }  // namespace
 
 class TestRun : public testing::ProgramTest {
@@ -226,8 +219,8 @@ class TestRun : public testing::ProgramTest {
   }
   void repaintStripsLandAtTheSegmentStarts() {
     QFETCH(int, generations);
-    ChooseGenerations(EntryFor(generations));
-    const int interval = GenerationChoiceFor(EntryFor(generations)).refreshInterval;
+    ChooseGenerations(generations);
+    const int interval = GenerationChoiceFor(testing::EntryFor(generations)).refreshInterval;
     QWidget* graph = w->Find<CacheCan>("TheGraph").Widget();
     PaintsByGeneration log(graph);
     const Keyboard::PollHookScope hook([&] {
@@ -315,7 +308,7 @@ class TestRun : public testing::ProgramTest {
   void segmentsWithoutPixelRowsLeaveTheGraphWhite() {
     QFETCH(Edits, edits);
     for (const auto& [parameter, text] : edits) Set(ParameterFieldOf(parameter).name, text);
-    ChooseGenerations(EntryFor(15));
+    ChooseGenerations(15);
     w->TheSimulation();
     QCOMPARE(List()->ListCount(), 16);
     QCOMPARE(w->Find<CacheCan>("TheGraph").Cache->Image(), NewPicture(300, 202, 16)->Image());

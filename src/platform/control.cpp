@@ -24,6 +24,27 @@ void Control::SetVisible(bool visible) {
   if (widget_) widget_->setVisible(visible);
 }
 
+void Control::SetTabReachable(bool reachable) {
+  if (!widget_ || reachable != tabWithheld_) return;
+  tabWithheld_ = !reachable;
+  if (reachable) {
+    for (const auto& [widget, policy] : withheldPolicies_)
+      if (widget) widget->setFocusPolicy(policy);
+    withheldPolicies_.clear();
+    return;
+  }
+  // A control may be made of several widgets (a focus proxy, a list's view):
+  // each loses its Tab stop and keeps any click focus.
+  QList<QWidget*> widgets = widget_->findChildren<QWidget*>();
+  widgets.prepend(widget_);
+  for (QWidget* widget : widgets) {
+    const Qt::FocusPolicy policy = widget->focusPolicy();
+    if (!(policy & Qt::TabFocus)) continue;
+    withheldPolicies_.emplace_back(widget, policy);
+    widget->setFocusPolicy(policy & Qt::ClickFocus ? Qt::ClickFocus : Qt::NoFocus);
+  }
+}
+
 void Control::Refresh(bool) {
   if (widget_) widget_->update();
 }

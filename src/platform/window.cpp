@@ -57,6 +57,7 @@ void Window::Construct() {
   Layout();
   CreateControls();
   ApplyTabOrder();
+  UpdateTabStops();
   OpenControls();
   AddMenuHandlers();
   Event_Open();
@@ -112,6 +113,7 @@ int Window::Height() const { return size_.height(); }
 void Window::SetWidth(int width) {
   size_.setWidth(std::clamp(width, 1, 32000));
   FixSize();
+  UpdateTabStops();
 }
 
 void Window::Show() {
@@ -172,6 +174,22 @@ void Window::ApplyTabOrder() {
                    [](Control* a, Control* b) { return a->TabIndex() < b->TabIndex(); });
   for (size_t i = 1; i < focusable.size(); ++i)
     QWidget::setTabOrder(focusable[i - 1]->Widget(), focusable[i]->Widget());
+}
+
+void Window::UpdateTabStops() {
+  const QRect inSight(QPoint(0, 0), size_);
+  QWidget* focus = focusWidget();
+  bool focusOutOfSight = false;
+  for (Control* control : order_) {
+    QWidget* widget = control->Widget();
+    if (control->TabIndex() < 0 || widget == nullptr) continue;
+    const bool reachable = inSight.intersects(widget->geometry());
+    control->SetTabReachable(reachable);
+    if (!reachable && focus != nullptr && (widget == focus || widget->isAncestorOf(focus))) focusOutOfSight = true;
+  }
+  if (!focusOutOfSight) return;
+  // On to the next Tab stop in sight; with none, no control keeps the focus.
+  if (!focusNextChild() || focusWidget() == focus) focus->clearFocus();
 }
 
 void Window::closeEvent(QCloseEvent* event) {

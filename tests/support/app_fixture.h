@@ -2,6 +2,7 @@
 // gives tests short ways to reach windows and controls.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QObject>
@@ -13,6 +14,7 @@
 
 #include "app/app.h"
 #include "app/startup.h"
+#include "platform/buttons.h"
 #include "platform/keyboard.h"
 #include "platform/window.h"
 #include "simulation/draw_generator.h"
@@ -50,6 +52,12 @@ inline std::vector<WindowFrA1vsG*> MainWindows() {
 
 // The default main window.
 inline WindowFrA1vsG* DefaultWindow() { return Window::Implicit<WindowFrA1vsG>(); }
+
+// Opens or closes a main window's side panel as a click on its triangle does.
+inline void ClickSidePanelTriangle(WindowFrA1vsG* window) {
+  static_cast<QAbstractButton*>(window->Find<DisclosureTriangle>(QStringLiteral("DisclosureTriangleMore")).Widget())
+      ->click();
+}
 
 // Lets deferred work (closes, deletions, batched list rows) happen.
 inline void Settle() {

@@ -25,23 +25,21 @@ void Control::SetVisible(bool visible) {
 }
 
 void Control::SetTabReachable(bool reachable) {
-  if (!widget_ || reachable != tabWithheld_) return;
-  tabWithheld_ = !reachable;
   if (reachable) {
     for (const auto& [widget, policy] : withheldPolicies_)
       if (widget) widget->setFocusPolicy(policy);
     withheldPolicies_.clear();
     return;
   }
-  // A control may be made of several widgets (a focus proxy, a list's view):
-  // each loses its Tab stop and keeps any click focus.
+  if (!widget_) return;
+  // A control may be made of several widgets (a field's holder and the line
+  // inside it); none of them takes the focus while out of sight.
   QList<QWidget*> widgets = widget_->findChildren<QWidget*>();
   widgets.prepend(widget_);
   for (QWidget* widget : widgets) {
-    const Qt::FocusPolicy policy = widget->focusPolicy();
-    if (!(policy & Qt::TabFocus)) continue;
-    withheldPolicies_.emplace_back(widget, policy);
-    widget->setFocusPolicy(policy & Qt::ClickFocus ? Qt::ClickFocus : Qt::NoFocus);
+    if (widget->focusPolicy() == Qt::NoFocus) continue;
+    withheldPolicies_.emplace_back(widget, widget->focusPolicy());
+    widget->setFocusPolicy(Qt::NoFocus);
   }
 }
 

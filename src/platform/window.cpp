@@ -189,7 +189,7 @@ void Window::UpdateTabStops() {
   }
   if (!focusOutOfSight) return;
   // On to the next Tab stop in sight; with none, no control keeps the focus.
-  if (!focusNextChild() || focusWidget() == focus) focus->clearFocus();
+  if (!focusNextChild()) focus->clearFocus();
 }
 
 void Window::closeEvent(QCloseEvent* event) {

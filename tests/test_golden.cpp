@@ -23,12 +23,7 @@
 
 namespace {
 
-template <class T>
-T* TheOpenWindow() {
-  for (QWidget* widget : QApplication::topLevelWidgets())
-    if (auto* window = dynamic_cast<T*>(widget); window && window->IsOpen()) return window;
-  return nullptr;
-}
+using testing::TheOpenWindow;
 
 bool Updating() { return qEnvironmentVariableIsSet("QUINTARO_UPDATE_GOLDEN"); }
 

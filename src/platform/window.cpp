@@ -11,6 +11,7 @@
 
 #include "platform/control.h"
 #include "platform/menu_view.h"
+#include "platform/native_title.h"
 #include "platform/run_scope.h"
 #include "platform/timer.h"
 
@@ -40,6 +41,8 @@ class ContentWidget : public QWidget {
 
 Window::Window() {
   setAttribute(Qt::WA_DeleteOnClose);
+  // An empty title shows as an empty bar, not as the application's name.
+  KeepUntitledNameEmpty(this);
   content_ = new ContentWidget(this);
   setCentralWidget(content_);
 }
@@ -65,14 +68,9 @@ void Window::Construct() {
 }
 
 void Window::ApplyDesign(const WindowDesign& design) {
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-  // An empty title gets a frame without a title bar, where Qt would show the
-  // application's name; any button of the bar would bring the bar back.
-  if (!design.title.isEmpty()) {
-    flags |= Qt::WindowTitleHint;
-    if (design.closeButton) flags |= Qt::WindowCloseButtonHint;
-    if (design.resizeable) flags |= Qt::WindowMinMaxButtonsHint;
-  }
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (design.closeButton) flags |= Qt::WindowCloseButtonHint;
+  if (design.resizeable) flags |= Qt::WindowMinMaxButtonsHint;
   setWindowFlags(flags);
   setWindowTitle(design.title);
   resizeable_ = design.resizeable;

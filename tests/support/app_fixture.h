@@ -42,13 +42,24 @@ inline void StopProgram() {
   QCoreApplication::processEvents();
 }
 
-// Every open main window.
-inline std::vector<WindowFrA1vsG*> MainWindows() {
-  std::vector<WindowFrA1vsG*> windows;
+// Every open window of a class.
+template <class T>
+std::vector<T*> OpenWindows() {
+  std::vector<T*> windows;
   for (QWidget* widget : QApplication::topLevelWidgets())
-    if (auto* w = dynamic_cast<WindowFrA1vsG*>(widget); w && w->IsOpen()) windows.push_back(w);
+    if (auto* w = dynamic_cast<T*>(widget); w && w->IsOpen()) windows.push_back(w);
   return windows;
 }
+
+// The one open window of a class; null when there is none or more than one.
+template <class T>
+T* TheOpenWindow() {
+  const std::vector<T*> windows = OpenWindows<T>();
+  return windows.size() == 1 ? windows.front() : nullptr;
+}
+
+// Every open main window.
+inline std::vector<WindowFrA1vsG*> MainWindows() { return OpenWindows<WindowFrA1vsG>(); }
 
 // The default main window.
 inline WindowFrA1vsG* DefaultWindow() { return Window::Implicit<WindowFrA1vsG>(); }

@@ -189,7 +189,7 @@ class TestColorsReset : public testing::ProgramTest {
   }
 
   void resetLeavesTheSidePanelAndOtherWindowsAlone() {
-    static_cast<QAbstractButton*>(w->Find<DisclosureTriangle>("DisclosureTriangleMore").Widget())->click();
+    testing::ClickSidePanelTriangle(w);
     TheApp()->DispatchMenu(w, "FileNew");
     WindowFrA1vsG* other = nullptr;
     for (auto* candidate : testing::MainWindows())

@@ -4,7 +4,6 @@
 //
 // scripts/update-golden.sh writes the pictures afresh; look at each one that
 // changed before committing it.
-#include <QAbstractButton>
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -18,19 +17,13 @@
 #include "infowindows/window_manual.h"
 #include "infowindows/window_splash.h"
 #include "platform/bevel_button.h"
-#include "platform/buttons.h"
 #include "platform/edit_field.h"
 #include "platform/fonts.h"
 #include "support/app_fixture.h"
 
 namespace {
 
-template <class T>
-T* TheOpenWindow() {
-  for (QWidget* widget : QApplication::topLevelWidgets())
-    if (auto* window = dynamic_cast<T*>(widget); window && window->IsOpen()) return window;
-  return nullptr;
-}
+using testing::TheOpenWindow;
 
 bool Updating() { return qEnvironmentVariableIsSet("QUINTARO_UPDATE_GOLDEN"); }
 
@@ -105,7 +98,7 @@ class TestGolden : public testing::ProgramTest {
       w->TheSimulation();
     }
     if (sidePanel)
-      static_cast<QAbstractButton*>(w->Find<DisclosureTriangle>("DisclosureTriangleMore").Widget())->click();
+      testing::ClickSidePanelTriangle(w);
     testing::Settle();
     Compare(WindowPicture(w), QString::fromLatin1(QTest::currentDataTag()));
   }

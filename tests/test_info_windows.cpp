@@ -25,20 +25,8 @@
 namespace {
 const QChar kCr(13);
 
-// Every open window of a class.
-template <class T>
-std::vector<T*> OpenWindows() {
-  std::vector<T*> windows;
-  for (QWidget* widget : QApplication::topLevelWidgets())
-    if (auto* w = dynamic_cast<T*>(widget); w && w->IsOpen()) windows.push_back(w);
-  return windows;
-}
-
-template <class T>
-T* TheOpenWindow() {
-  const std::vector<T*> windows = OpenWindows<T>();
-  return windows.size() == 1 ? windows.front() : nullptr;
-}
+using testing::OpenWindows;
+using testing::TheOpenWindow;
 
 void ClickBackground(Window* window) {
   QTest::mousePress(window->ContentArea(), Qt::LeftButton, {}, QPoint(5, 5));
@@ -88,16 +76,15 @@ class TestInfoWindows : public testing::ProgramTest {
     QVERIFY(timer->Active());
   }
 
-  // The window manager shows no title for the splash: Qt would fill an empty
-  // title bar with the application's name, so the splash has none; titled
-  // windows keep theirs.
+  // The splash has the title bar of its design, with the close box and the
+  // buttons of a resizeable window, and no title in it; titled windows keep
+  // theirs. Under X11 the window's name stays empty too (test_splash_x11).
   void splashShowsNoTitle() {
     WindowSplash* splash = TheOpenWindow<WindowSplash>();
     QVERIFY(splash && splash->windowHandle());
     QCOMPARE(splash->windowTitle(), QString());
-    const Qt::WindowFlags titleBar = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                                     Qt::WindowMinMaxButtonsHint;
-    QCOMPARE(splash->windowHandle()->flags() & (titleBar | Qt::CustomizeWindowHint), Qt::CustomizeWindowHint);
+    const Qt::WindowFlags bar = Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint;
+    QCOMPARE(splash->windowHandle()->flags() & bar, bar);
     for (Window* titled : {static_cast<Window*>(testing::DefaultWindow()), static_cast<Window*>(OpenAbout())}) {
       QVERIFY(titled->windowHandle());
       QVERIFY(titled->windowHandle()->flags() & Qt::WindowTitleHint);

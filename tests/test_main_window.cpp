@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPointer>
 #include <QTest>
+#include <algorithm>
 
 #include "graph/cache_can.h"
 #include "graph/copy_box.h"
@@ -18,6 +19,22 @@ class TestMainWindow : public testing::ProgramTest {
   Q_OBJECT
 
  private:
+
+  // The design name of the control holding the keyboard focus.
+  QString FocusedControl() const {
+    const QWidget* widget = QApplication::focusWidget();
+    for (Control* control : w->Controls())
+      if (widget != nullptr && (control->Widget() == widget || control->Widget()->isAncestorOf(widget)))
+        return control->Name();
+    return QStringLiteral("?");
+  }
+
+  // The focus policy of every widget in the window, in a fixed order.
+  QList<int> FocusPolicies() const {
+    QList<int> policies;
+    for (const QWidget* widget : w->findChildren<QWidget*>()) policies << widget->focusPolicy();
+    return policies;
+  }
 
   static QString LabelText(WindowFrA1vsG* w, const QString& name) { return w->Find<StaticText>(name).Text(); }
   bool Enabled(WindowFrA1vsG* w, const char* item) {
@@ -40,27 +57,55 @@ class TestMainWindow : public testing::ProgramTest {
     QVERIFY(FileTypeRegistered("text"));
   }
 
-  // Real Tab presses walk the whole focus chain once round. The three radio
-  // buttons are one stop, at the chosen one, as Qt groups exclusive buttons.
+  // Real Tab and Shift+Tab presses walk the whole focus chain once round. The
+  // three radio buttons are one stop, as Qt groups exclusive buttons: Tab
+  // enters the group at its first button, Shift+Tab at its last. While the side
+  // panel is closed the data list lies out of sight and no press lands on it;
+  // once it opens, the list takes its place again.
+  void tabWalksTheWholeChain_data() {
+    QTest::addColumn<bool>("panelOpen");
+    QTest::addColumn<bool>("backwards");
+    QTest::newRow("panel closed, Tab") << false << false;
+    QTest::newRow("panel closed, Shift+Tab") << false << true;
+    QTest::newRow("panel open, Tab") << true << false;
+    QTest::newRow("panel open, Shift+Tab") << true << true;
+  }
   void tabWalksTheWholeChain() {
+    QFETCH(bool, panelOpen);
+    QFETCH(bool, backwards);
+    QStringList expected{"PStartFreqA1", "PMutRate1To2", "PMutRate2To1", "PFracMigrants", "PFreqInSource",
+                         "PPopSize",     "PInbrCoeff",   "RadioButtonSingle", "ListBoxData", "PFitnessA1A1",
+                         "PFitnessA1A2", "PFitnessA2A2", "PStartFreqA1"};
+    if (!panelOpen) expected.removeOne(QStringLiteral("ListBoxData"));
+    if (backwards) {
+      std::reverse(expected.begin(), expected.end());
+      expected.replace(expected.indexOf(QStringLiteral("RadioButtonSingle")), QStringLiteral("RadioButtonAuto"));
+    }
+    if (panelOpen) testing::ClickSidePanelTriangle(w);
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
     w->Find<EditField>("PStartFreqA1").Widget()->setFocus(Qt::TabFocusReason);
-    auto focused = [this] {
-      QWidget* widget = QApplication::focusWidget();
-      for (Control* control : w->Controls())
-        if (widget != nullptr && (control->Widget() == widget || control->Widget()->isAncestorOf(widget)))
-          return control->Name();
-      return QStringLiteral("?");
-    };
-    QStringList walk{focused()};
-    for (int i = 0; i < 12; ++i) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      walk << focused();
+    QStringList walk{FocusedControl()};
+    while (walk.size() < expected.size()) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+      walk << FocusedControl();
     }
-    QCOMPARE(walk, QStringList({"PStartFreqA1", "PMutRate1To2", "PMutRate2To1", "PFracMigrants", "PFreqInSource",
-                                "PPopSize", "PInbrCoeff", "RadioButtonSingle", "ListBoxData", "PFitnessA1A1",
-                                "PFitnessA1A2", "PFitnessA2A2", "PStartFreqA1"}));
+    QCOMPARE(walk, expected);
+  }
+
+  // The focused list passes the focus on to the next Tab stop as the panel
+  // closes over it, and every widget gets its own focus policy back when it opens.
+  void closingThePanelMovesTheFocusOn() {
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    testing::ClickSidePanelTriangle(w);
+    const QList<int> policies = FocusPolicies();
+    w->Find<CopyBox>("ListBoxData").Widget()->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(FocusedControl(), QStringLiteral("ListBoxData"));
+    testing::ClickSidePanelTriangle(w);
+    QCOMPARE(FocusedControl(), QStringLiteral("PFitnessA1A1"));
+    testing::ClickSidePanelTriangle(w);
+    QCOMPARE(FocusPolicies(), policies);
   }
 
   void captionsFitTheirRectangles() {

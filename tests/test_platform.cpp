@@ -31,6 +31,21 @@ class CountingWindow : public Window {
   void Field_Open() { ++opens; }
 };
 
+// A window with fields inside, across and beyond its right edge.
+class EdgeWindow : public Window {
+ public:
+  void Layout() override { ApplyDesign({.title = "T", .width = 200, .height = 100}); }
+  void CreateControls() override {
+    static const std::vector<ControlRow<EdgeWindow>> rows = {
+        {"Inside", Make<EditField>, {.rect = R(10, 10, 80, 18), .tabIndex = 0}},
+        {"Across", Make<EditField>, {.rect = R(190, 40, 80, 18), .tabIndex = 1}},
+        {"Beyond", Make<EditField>, {.rect = R(210, 70, 80, 18), .tabIndex = 2}},
+    };
+    BuildControls(*this, rows);
+  }
+  QWidget* Line(const char* name) const { return FindControl(QString::fromLatin1(name))->Widget()->focusProxy(); }
+};
+
 // A handler binds only to an event whose arguments it takes; a row that breaks this does not build.
 using Plain = void (CountingWindow::*)();
 using Painter = void (CountingWindow::*)(Graphics&);
@@ -136,6 +151,25 @@ class TestPlatform : public QObject {
     QVERIFY(child.waitForFinished(30000));
     QVERIFY(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0);
     QVERIFY2(child.readAll().contains("\"Field\""), "the message names the control");
+  }
+
+  // A field wholly beyond the window's width takes no focus from its building
+  // on; widened, the window gives it its own policy back; narrowed again, its
+  // focus passes on round the chain, or, with no stop left in sight, goes.
+  void controlsOutOfSightTakeNoFocus() {
+    std::unique_ptr<EdgeWindow> w(Window::Build<EdgeWindow>());
+    QCOMPARE(w->Line("Inside")->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(w->Line("Across")->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(w->Line("Beyond")->focusPolicy(), Qt::NoFocus);
+    w->SetWidth(300);
+    QCOMPARE(w->Line("Beyond")->focusPolicy(), Qt::StrongFocus);
+    w->Line("Beyond")->setFocus();
+    QCOMPARE(w->focusWidget(), w->Line("Beyond"));
+    w->SetWidth(200);
+    QCOMPARE(w->Line("Beyond")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(w->focusWidget(), w->Line("Inside"));
+    w->SetWidth(5);
+    QCOMPARE(w->focusWidget(), nullptr);
   }
 
   void listHoldsManyRowsAndReportsSelection() {

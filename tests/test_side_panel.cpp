@@ -16,11 +16,6 @@ class TestSidePanel : public testing::ProgramTest {
   PlotCan* Plot(const char* name) const { return &w->Find<PlotCan>(QString::fromLatin1(name)); }
   EditField* Field(const char* name) const { return &w->Find<EditField>(QString::fromLatin1(name)); }
 
-  void ClickTriangle() {
-    static_cast<QAbstractButton*>(w->Find<DisclosureTriangle>(QStringLiteral("DisclosureTriangleMore")).Widget())
-        ->click();
-  }
-
  private slots:
   void nothingButTheTriggersDrawsThePlots() {
     QVERIFY(!Plot("MeanFitCan")->Backdrop());
@@ -86,7 +81,7 @@ class TestSidePanel : public testing::ProgramTest {
     QCOMPARE(w->Width(), 534);
     PictureRef before[2];
     for (bool open : {true, false}) {
-      ClickTriangle();
+      testing::ClickSidePanelTriangle(w);
       QCOMPARE(w->Width(), open ? 750 : 534);
       QCOMPARE(w->Height(), 530);
       int i = 0;

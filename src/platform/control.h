@@ -7,6 +7,8 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "platform/design.h"
 #include "platform/picture.h"
@@ -39,6 +41,9 @@ class Control : public QObject {
   bool Visible() const;
   void SetVisible(bool visible);
   int TabIndex() const { return tabIndex_; }
+  // Out of sight, the control's widgets take no focus; back in sight they get
+  // their own focus policies again.
+  void SetTabReachable(bool reachable);
 
   // Repaint the whole control, or a rectangle of it (control coordinates),
   // background first.
@@ -71,6 +76,7 @@ class Control : public QObject {
   Window* window_ = nullptr;
   QPointer<QWidget> widget_;
   int tabIndex_ = -1;
+  std::vector<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> withheldPolicies_;  // while out of sight
   std::map<Event, std::function<void()>> handlers_;
   std::function<void(Graphics&)> paint_;
   std::function<bool(int, int)> mouseDown_;

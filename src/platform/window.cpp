@@ -11,6 +11,7 @@
 
 #include "platform/control.h"
 #include "platform/menu_view.h"
+#include "platform/native_title.h"
 #include "platform/run_scope.h"
 #include "platform/timer.h"
 
@@ -40,6 +41,8 @@ class ContentWidget : public QWidget {
 
 Window::Window() {
   setAttribute(Qt::WA_DeleteOnClose);
+  // An empty title shows as an empty bar, not as the application's name.
+  KeepUntitledNameEmpty(this);
   content_ = new ContentWidget(this);
   setCentralWidget(content_);
 }
@@ -57,6 +60,7 @@ void Window::Construct() {
   Layout();
   CreateControls();
   ApplyTabOrder();
+  UpdateTabStops();
   OpenControls();
   AddMenuHandlers();
   Event_Open();
@@ -64,14 +68,9 @@ void Window::Construct() {
 }
 
 void Window::ApplyDesign(const WindowDesign& design) {
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-  // An empty title gets a frame without a title bar, where Qt would show the
-  // application's name; any button of the bar would bring the bar back.
-  if (!design.title.isEmpty()) {
-    flags |= Qt::WindowTitleHint;
-    if (design.closeButton) flags |= Qt::WindowCloseButtonHint;
-    if (design.resizeable) flags |= Qt::WindowMinMaxButtonsHint;
-  }
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (design.closeButton) flags |= Qt::WindowCloseButtonHint;
+  if (design.resizeable) flags |= Qt::WindowMinMaxButtonsHint;
   setWindowFlags(flags);
   setWindowTitle(design.title);
   resizeable_ = design.resizeable;
@@ -112,6 +111,7 @@ int Window::Height() const { return size_.height(); }
 void Window::SetWidth(int width) {
   size_.setWidth(std::clamp(width, 1, 32000));
   FixSize();
+  UpdateTabStops();
 }
 
 void Window::Show() {
@@ -172,6 +172,22 @@ void Window::ApplyTabOrder() {
                    [](Control* a, Control* b) { return a->TabIndex() < b->TabIndex(); });
   for (size_t i = 1; i < focusable.size(); ++i)
     QWidget::setTabOrder(focusable[i - 1]->Widget(), focusable[i]->Widget());
+}
+
+void Window::UpdateTabStops() {
+  const QRect inSight(QPoint(0, 0), size_);
+  QWidget* focus = focusWidget();
+  bool focusOutOfSight = false;
+  for (Control* control : order_) {
+    QWidget* widget = control->Widget();
+    if (control->TabIndex() < 0 || widget == nullptr) continue;
+    const bool reachable = inSight.intersects(widget->geometry());
+    control->SetTabReachable(reachable);
+    if (!reachable && focus != nullptr && (widget == focus || widget->isAncestorOf(focus))) focusOutOfSight = true;
+  }
+  if (!focusOutOfSight) return;
+  // On to the next Tab stop in sight; with none, no control keeps the focus.
+  if (!focusNextChild()) focus->clearFocus();
 }
 
 void Window::closeEvent(QCloseEvent* event) {

@@ -111,6 +111,9 @@ class Window : public QMainWindow {
   [[noreturn]] void MissingControl(const QString& name, const char* className) const;
   void Construct();
   void FixSize();
+  // Tab skips the controls that lie wholly outside the window's visible
+  // width and height; a focused one that goes out of sight passes the focus on.
+  void UpdateTabStops();
 
   QWidget* content_ = nullptr;
   MenuBar* bar_ = nullptr;

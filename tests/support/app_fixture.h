@@ -2,6 +2,7 @@
 // gives tests short ways to reach windows and controls.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QObject>
@@ -13,6 +14,7 @@
 
 #include "app/app.h"
 #include "app/startup.h"
+#include "platform/buttons.h"
 #include "platform/keyboard.h"
 #include "platform/window.h"
 #include "simulation/draw_generator.h"
@@ -36,16 +38,33 @@ inline void StopProgram() {
   QCoreApplication::processEvents();
 }
 
-// Every open main window.
-inline std::vector<WindowFrA1vsG*> MainWindows() {
-  std::vector<WindowFrA1vsG*> windows;
+// Every open window of a class.
+template <class T>
+std::vector<T*> OpenWindows() {
+  std::vector<T*> windows;
   for (QWidget* widget : QApplication::topLevelWidgets())
-    if (auto* w = dynamic_cast<WindowFrA1vsG*>(widget); w && w->IsOpen()) windows.push_back(w);
+    if (auto* w = dynamic_cast<T*>(widget); w && w->IsOpen()) windows.push_back(w);
   return windows;
 }
 
+// The one open window of a class; null when there is none or more than one.
+template <class T>
+T* TheOpenWindow() {
+  const std::vector<T*> windows = OpenWindows<T>();
+  return windows.size() == 1 ? windows.front() : nullptr;
+}
+
+// Every open main window.
+inline std::vector<WindowFrA1vsG*> MainWindows() { return OpenWindows<WindowFrA1vsG>(); }
+
 // The default main window.
 inline WindowFrA1vsG* DefaultWindow() { return Window::Implicit<WindowFrA1vsG>(); }
+
+// Opens or closes a main window's side panel as a click on its triangle does.
+inline void ClickSidePanelTriangle(WindowFrA1vsG* window) {
+  static_cast<QAbstractButton*>(window->Find<DisclosureTriangle>(QStringLiteral("DisclosureTriangleMore")).Widget())
+      ->click();
+}
 
 // Lets deferred work (closes, deletions, batched list rows) happen.
 inline void Settle() {

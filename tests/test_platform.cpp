@@ -155,7 +155,8 @@ class TestPlatform : public QObject {
 
   // A field wholly beyond the window's width takes no focus from its building
   // on; widened, the window gives it its own policy back; narrowed again, its
-  // focus passes on round the chain, or, with no stop left in sight, goes.
+  // focus passes on round the chain, or, with no stop left in sight, goes;
+  // however often it was out of sight, it takes the focus again once in sight.
   void controlsOutOfSightTakeNoFocus() {
     std::unique_ptr<EdgeWindow> w(Window::Build<EdgeWindow>());
     QCOMPARE(w->Line("Inside")->focusPolicy(), Qt::StrongFocus);
@@ -170,6 +171,8 @@ class TestPlatform : public QObject {
     QCOMPARE(w->focusWidget(), w->Line("Inside"));
     w->SetWidth(5);
     QCOMPARE(w->focusWidget(), nullptr);
+    w->SetWidth(300);
+    for (const char* name : {"Inside", "Across", "Beyond"}) QCOMPARE(w->Line(name)->focusPolicy(), Qt::StrongFocus);
   }
 
   void listHoldsManyRowsAndReportsSelection() {

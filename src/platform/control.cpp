@@ -25,21 +25,14 @@ void Control::SetVisible(bool visible) {
 }
 
 void Control::SetTabReachable(bool reachable) {
-  if (reachable) {
-    for (const auto& [widget, policy] : withheldPolicies_)
-      if (widget) widget->setFocusPolicy(policy);
-    withheldPolicies_.clear();
-    return;
-  }
   if (!widget_) return;
-  // A control may be made of several widgets (a field's holder and the line
-  // inside it); none of them takes the focus while out of sight.
-  QList<QWidget*> widgets = widget_->findChildren<QWidget*>();
-  widgets.prepend(widget_);
-  for (QWidget* widget : widgets) {
-    if (widget->focusPolicy() == Qt::NoFocus) continue;
-    withheldPolicies_.emplace_back(widget, widget->focusPolicy());
-    widget->setFocusPolicy(Qt::NoFocus);
+  if (reachable) {
+    if (withheldPolicy_) widget_->setFocusPolicy(*withheldPolicy_);
+    withheldPolicy_.reset();
+  } else if (!withheldPolicy_) {
+    withheldPolicy_ = widget_->focusPolicy();
+    // A focus proxy (a field's line) follows the policy of its widget.
+    widget_->setFocusPolicy(Qt::NoFocus);
   }
 }
 

@@ -7,8 +7,7 @@
 #include <QString>
 #include <functional>
 #include <map>
-#include <utility>
-#include <vector>
+#include <optional>
 
 #include "platform/design.h"
 #include "platform/picture.h"
@@ -41,8 +40,8 @@ class Control : public QObject {
   bool Visible() const;
   void SetVisible(bool visible);
   int TabIndex() const { return tabIndex_; }
-  // Out of sight, the control's widgets take no focus; back in sight they get
-  // their own focus policies again.
+  // Out of sight, the control takes no focus; back in sight it gets its own
+  // focus policy again.
   void SetTabReachable(bool reachable);
 
   // Repaint the whole control, or a rectangle of it (control coordinates),
@@ -76,7 +75,7 @@ class Control : public QObject {
   Window* window_ = nullptr;
   QPointer<QWidget> widget_;
   int tabIndex_ = -1;
-  std::vector<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> withheldPolicies_;  // while out of sight
+  std::optional<Qt::FocusPolicy> withheldPolicy_;  // the widget's own, while out of sight
   std::map<Event, std::function<void()>> handlers_;
   std::function<void(Graphics&)> paint_;
   std::function<bool(int, int)> mouseDown_;

@@ -18,10 +18,11 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
   return atom;
 }
 
+// Qt writes WM_NAME as the bare title, empty here, and _NET_WM_NAME, which
+// window managers prefer, with the application's name in place of an empty title.
 void EmptyName(xcb_connection_t* connection, xcb_window_t window) {
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, Atom(connection, "_NET_WM_NAME"),
                       Atom(connection, "UTF8_STRING"), 8, 0, nullptr);
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
   xcb_flush(connection);
 }
 

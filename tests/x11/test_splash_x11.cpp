@@ -101,27 +101,37 @@ class TestSplashX11 : public testing::ProgramTest {
   void initTestCase() { QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb")); }
 
   // The splash asks for a title bar with the close, minimise and maximise
-  // functions, and names itself with nothing; the main window keeps its name.
+  // functions, and names itself with nothing; main windows keep their names,
+  // also one given after the window is shown.
   void titleBarAndName_data() {
-    QTest::addColumn<bool>("splash");
+    QTest::addColumn<QString>("window");
     QTest::addColumn<uint32_t>("functions");
     QTest::addColumn<QString>("names");
-    QTest::newRow("splash") << true << uint32_t(kFunctionClose | kFunctionMinimize | kFunctionMaximize)
+    QTest::newRow("splash") << QStringLiteral("splash")
+                            << uint32_t(kFunctionClose | kFunctionMinimize | kFunctionMaximize)
                             << QStringLiteral("typed \"\" \"\"");
-    QTest::newRow("main window") << false << uint32_t(kFunctionClose)
+    QTest::newRow("main window") << QStringLiteral("main") << uint32_t(kFunctionClose)
                                  << QStringLiteral("typed \"Quintaro\" \"Quintaro\"");
+    QTest::newRow("File > New") << QStringLiteral("new") << uint32_t(kFunctionClose)
+                                << QStringLiteral("typed \"Quintaro.1\" \"Quintaro.1\"");
   }
   void titleBarAndName() {
-    QFETCH(bool, splash);
+    QFETCH(QString, window);
     QFETCH(uint32_t, functions);
     QFETCH(QString, names);
-    QWidget* window = splash ? static_cast<QWidget*>(testing::TheOpenWindow<WindowSplash>()) : w;
-    QVERIFY(window && window->testAttribute(Qt::WA_WState_Created));
-    const MotifHints hints = ReadMotifHints(window);
+    QWidget* shown = w;
+    if (window == QStringLiteral("splash")) shown = testing::TheOpenWindow<WindowSplash>();
+    if (window == QStringLiteral("new")) {
+      QVERIFY(app->DispatchMenu(w, QStringLiteral("FileNew")));
+      for (WindowFrA1vsG* other : testing::MainWindows())
+        if (other != w) shown = other;
+    }
+    QVERIFY(shown && shown->testAttribute(Qt::WA_WState_Created));
+    const MotifHints hints = ReadMotifHints(shown);
     QCOMPARE(hints.flags & (kFunctionsGiven | kDecorationsGiven), uint32_t(kFunctionsGiven | kDecorationsGiven));
     QVERIFY(hints.decorations & kDecorationTitle);
     QCOMPARE(hints.functions & (kFunctionClose | kFunctionMinimize | kFunctionMaximize), functions);
-    QCOMPARE(Names(window), names);
+    QCOMPARE(Names(shown), names);
   }
 
   // Qt writes the application's name again whenever the title is set, also to

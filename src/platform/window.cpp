@@ -41,7 +41,7 @@ class ContentWidget : public QWidget {
 
 Window::Window() {
   setAttribute(Qt::WA_DeleteOnClose);
-  // An empty title shows as an empty bar, not as the application's name.
+  // Under X11 an untitled window is named with nothing, not after the application.
   KeepUntitledNameEmpty(this);
   content_ = new ContentWidget(this);
   setCentralWidget(content_);

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QtTest>
+#include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
 

@@ -62,6 +62,7 @@ class TestColorsReset : public testing::ProgramTest {
     const Color picked = w->Find<Canvas>("CanvasPalette").Backdrop()->GetGraphics().Pixel(50, 8);
     QCOMPARE(Swatch(), picked);
     QCOMPARE(LineColor(), picked);
+    w->Find<EditField>("PStartFreqA1").SetText("0.5");  // a flat line on row 100
     w->TheSimulation();
     QCOMPARE(LineColor(), picked);
     QCOMPARE(GraphPixel(150, 100), AsStoredInGraph(picked));
@@ -212,6 +213,7 @@ class TestColorsReset : public testing::ProgramTest {
   void plottedQuantity() {
     QFETCH(int, entry);
     QFETCH(QString, title);
+    w->Find<EditField>("PStartFreqA1").SetText("0.5");  // a flat line on row 100
     w->TheSimulation();
     const Color before = LineColor();
     w->Find<BevelButton>("BevelButtonPlotWhat").Choose(entry);

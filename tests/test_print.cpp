@@ -135,14 +135,15 @@ class TestPrint : public testing::ProgramTest {
         << Ints{332, 364, 380, 412, 428, 444, 476, 492, 524, 540, 572, 604};
     // Texts are compared, not numbers: "1" is not "1.0".
     QTest::newRow("fitness typed as 1")
-        << Edits{{"PFitnessA1A2", "1"}}
+        << Edits{{"PStartFreqA1", "0.5"}, {"PFitnessA1A2", "1"}}
         << QStringList{"Model parameters:", "Starting frequency of allele A1: 0.5",
                        "Starting frequency of allele A2: 0.5", "Fitness of genotype A1A1: 1",
                        "Fitness of genotype A1A2: 1", "Fitness of genotype A2A2: 1", "No mutation", "No migration",
                        "No drift", "Random mating"}
         << Ints{332, 364, 380, 412, 428, 444, 476, 508, 540, 572};
     QTest::newRow("one rate, migrants, case of Infinite")
-        << Edits{{"PMutRate2To1", "2e-3"}, {"PFracMigrants", ".05"}, {"PPopSize", "INFINITE"}}
+        << Edits{{"PStartFreqA1", "0.5"}, {"PMutRate2To1", "2e-3"}, {"PFracMigrants", ".05"},
+                 {"PFreqInSource", "0.5"},  {"PPopSize", "INFINITE"}}
         << QStringList{"Model parameters:",
                        "Starting frequency of allele A1: 0.5",
                        "Starting frequency of allele A2: 0.5",
@@ -244,7 +245,11 @@ class TestPrint : public testing::ProgramTest {
   void ending() {
     QFETCH(bool, run);
     QFETCH(QStringList, lines);
-    if (run) w->TheSimulation();
+    if (run) {
+      SetField(w, "PStartFreqA1", "0.5");
+      SetField(w, "PInbrCoeff", "0");
+      w->TheSimulation();
+    }
     const auto log = PrintPage(w);
     QCOMPARE(ColumnTexts(*log, 370) + ColumnTexts(*log, kEndingX), lines);
     QCOMPARE(ColumnYs(*log, 370) + ColumnYs(*log, kEndingX), Ints({332, 364, 380, 412, 428, 444}));

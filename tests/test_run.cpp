@@ -105,6 +105,8 @@ class TestRun : public testing::ProgramTest {
   }
 
   void selectionAgainstA2A2For15Generations() {
+    Set("PStartFreqA1", "0.5");
+    Set("PInbrCoeff", "0");
     Set("PFitnessA2A2", "0.5");
     ChooseGenerations(15);
     w->TheSimulation();
@@ -118,6 +120,7 @@ class TestRun : public testing::ProgramTest {
 
   // The labels of the last run are emptied as the next run starts.
   void finalFrequenciesAreEmptyDuringARun() {
+    Set("PStartFreqA1", "0.5");
     w->TheSimulation();
     QString during = QStringLiteral("unread");
     const auto hook = testing::AtGeneration(1, [&] { during = Label("FinFrA1"); });
@@ -287,6 +290,7 @@ class TestRun : public testing::ProgramTest {
   // to row 1,200,000,200 in the first generation, a stub at x 0 to 1.
   void aFarValueDrawsItsStub() {
     ChooseGenerations(15);
+    Set("PStartFreqA1", "0.5");
     Set("PFracMigrants", "1");
     Set("PFreqInSource", "-6e6");
     w->TheSimulation();

@@ -27,7 +27,7 @@ class TestSidePanel : public testing::ProgramTest {
     testing::Settle();
     QVERIFY(!Plot("MeanFitCan")->Backdrop());
     QVERIFY(!Plot("DeltaCan")->Backdrop());
-    Field("PInbrCoeff")->SetText(QStringLiteral("0.1"));
+    Field("PInbrCoeff")->SetText(testing::DefaultText(Parameter::InbrCoeff) + QStringLiteral("1"));  // not the default
     for (const char* name : {"MeanFitCan", "DeltaCan"}) {
       const PictureRef& pic = Plot(name)->Backdrop();
       QVERIFY(pic);

@@ -1,4 +1,5 @@
 // The splash, About and manual windows as the program shows them.
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -7,6 +8,7 @@
 #include <QtTest>
 
 #include "app/pictures.h"
+#include "graph/copy_box.h"
 #include "infowindows/about_text.h"
 #include "infowindows/manual_texts.h"
 #include "infowindows/window_about.h"
@@ -21,6 +23,7 @@
 #include "platform/static_text.h"
 #include "platform/timer.h"
 #include "support/app_fixture.h"
+#include "support/loop_guard.h"
 
 namespace {
 const QChar kCr(13);
@@ -47,6 +50,34 @@ bool ManualCommandEnabled() {
   TheApp()->UpdateMenus(testing::DefaultWindow());
   return HelpShowonlinemanual()->Enabled;
 }
+
+// The splash, About or manual window, open and active.
+Window* ActiveInfoWindow(const QString& which) {
+  Window* window = nullptr;
+  if (which == QLatin1String("splash")) window = TheOpenWindow<WindowSplash>();
+  else if (which == QLatin1String("About")) window = OpenAbout();
+  else window = OpenManual();
+  if (window != nullptr) window->Show();
+  return window;
+}
+
+// Cmd and a key typed while the window is active: the key goes where the
+// system sends it, to the window's focus or else to the window.
+void TypeShortcut(Window* active, Qt::Key key) {
+  QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(active));
+  QWidget* focus = QApplication::focusWidget();
+  QTest::keyClick(focus != nullptr && focus->window() == active ? focus : active, key, Qt::ControlModifier);
+}
+
+// What the main window's own commands would change in a window.
+struct MainWindowState {
+  int runGenerations = 0;
+  int rows = 0;
+  QString startFrequency;
+  int printed = 0;
+  QString clipboard;
+  bool operator==(const MainWindowState&) const = default;
+};
 
 // The (shortened) time the splash waits before closing itself.
 constexpr int kShortPeriod = 50;
@@ -277,6 +308,88 @@ class TestInfoWindows : public testing::ProgramTest {
     QVERIFY(next);
     QVERIFY(next->IsOpen());
     QVERIFY(next->Find<Canvas>(QStringLiteral("CanvasVHCover")).Backdrop());
+  }
+  // The application's own commands work from the windows that show no menu
+  // bar: Cmd+N opens main windows up to the limit of five.
+  void applicationShortcutsFromInfoWindows_data() {
+    QTest::addColumn<QString>("which");
+    QTest::newRow("splash") << "splash";
+    QTest::newRow("About") << "About";
+    QTest::newRow("manual") << "manual";
+  }
+  void applicationShortcutsFromInfoWindows() {
+    QFETCH(QString, which);
+    Window* info = ActiveInfoWindow(which);
+    QVERIFY(info);
+    for (size_t open = 2; open <= 6; ++open) {
+      TypeShortcut(info, Qt::Key_N);
+      QCOMPARE(testing::MainWindows().size(), std::min<size_t>(open, 5));
+      info->Show();
+    }
+    QVERIFY(info->IsOpen());
+  }
+
+  // Cmd+Q from one of them ends the program.
+  void quitShortcutFromInfoWindows_data() { applicationShortcutsFromInfoWindows_data(); }
+  void quitShortcutFromInfoWindows() {
+    QFETCH(QString, which);
+    Window* info = ActiveInfoWindow(which);
+    QVERIFY(info);
+    TheApp()->DispatchMenu(info, QStringLiteral("FileNew"));
+    info->Show();
+    QTimer::singleShot(0, info, [info] { TypeShortcut(info, Qt::Key_Q); });
+    testing::LoopGuard guard;
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!guard.Fired());
+    QVERIFY(testing::MainWindows().empty());
+    QVERIFY(OpenWindows<Window>().empty());
+  }
+
+  // The main window's own shortcuts reach no main window from these windows;
+  // typed in the main window they act (rows tagged "main").
+  void mainWindowShortcutsStayInMainWindows_data() {
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<int>("key");
+    const std::pair<const char*, Qt::Key> keys[] = {
+        {"Run", Qt::Key_R}, {"Clear", Qt::Key_K}, {"Reset", Qt::Key_D}, {"Print", Qt::Key_P}, {"Copy", Qt::Key_C}};
+    for (const char* which : {"splash", "About", "manual", "main"})
+      for (const auto& [command, key] : keys)
+        QTest::addRow("%s, %s", which, command) << QString::fromLatin1(which) << int(key);
+  }
+  void mainWindowShortcutsStayInMainWindows() {
+    QFETCH(QString, which);
+    QFETCH(int, key);
+    WindowFrA1vsG* main = testing::DefaultWindow();
+    main->TheSimulation();
+    main->Find<EditField>(QStringLiteral("PStartFreqA1")).SetText(QStringLiteral("0.25"));
+    main->Find<CopyBox>(QStringLiteral("ListBoxData")).SetSelected(0, true);
+    QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+    int polls = 0;
+    const Keyboard::PollHookScope counting([&polls] { ++polls; });
+    int printed = 0;
+    const PrinterDialogReplacementScope page([&printed]() -> std::unique_ptr<Graphics> {
+      ++printed;
+      return nullptr;
+    });
+    const auto state = [&] {
+      return MainWindowState{polls, main->Find<CopyBox>(QStringLiteral("ListBoxData")).ListCount(),
+                             main->Find<EditField>(QStringLiteral("PStartFreqA1")).Text(), printed,
+                             QGuiApplication::clipboard()->text()};
+    };
+    const MainWindowState before = state();
+    Window* active = main;
+    if (which == QLatin1String("main")) {
+      // Copy is the data list's: the list holds the focus.
+      main->Show();
+      testing::ClickSidePanelTriangle(main);
+      main->Find<CopyBox>(QStringLiteral("ListBoxData")).Widget()->setFocus();
+    } else {
+      active = ActiveInfoWindow(which);
+      QVERIFY(active);
+    }
+    TypeShortcut(active, static_cast<Qt::Key>(key));
+    testing::Settle();
+    QCOMPARE(state() == before, which != QLatin1String("main"));
   }
 };
 

@@ -7,6 +7,7 @@
 
 #include "graph/cache_can.h"
 #include "graph/copy_box.h"
+#include "graph/plotted_quantities.h"
 #include "platform/bevel_button.h"
 #include "platform/buttons.h"
 #include "platform/edit_field.h"
@@ -205,6 +206,27 @@ class TestMainWindow : public testing::ProgramTest {
     QCOMPARE(second->Find<CopyBox>("ListBoxData").ListCount(), testing::DefaultGenerations() + 1);
     QCOMPARE(first->Find<CopyBox>("ListBoxData").ListCount(), 0);
     QCOMPARE(LabelText(first, "FinFrA1"), QString());
+  }
+
+  // A window opens with the axis labels of the run length and the quantity
+  // it runs, the tables' default entries, just as Reset leaves them.
+  void axisLabelsAtOpenFollowTheDefaultEntries() {
+    const auto axisLabels = [this] {
+      QStringList labels;
+      for (int i = 1; i <= 6; ++i) labels << LabelText(w, QStringLiteral("LabelTickX%1").arg(i));
+      return labels << LabelText(w, "LabelYAxis");
+    };
+    QStringList expected{QStringLiteral("0")};
+    for (const char* label : GenerationChoiceFor(kDefaultGenerationEntry).tickLabels) expected << label;
+    expected << YAxisTitle(kDefaultPlottedEntry);
+    QCOMPARE(axisLabels(), expected);
+
+    const auto otherEntry = [](int entry, std::size_t count) { return (entry + 1) % static_cast<int>(count); };
+    w->Find<BevelButton>("BevelButtonNumGens").Choose(otherEntry(kDefaultGenerationEntry, GenerationChoices().size()));
+    w->Find<BevelButton>("BevelButtonPlotWhat").Choose(otherEntry(kDefaultPlottedEntry, PlottedQuantities().size()));
+    QVERIFY(axisLabels() != expected);
+    w->Reset();
+    QCOMPARE(axisLabels(), expected);
   }
 
   void generationCountRelabelsAndClears_data() {

@@ -8,6 +8,7 @@
 #include "platform/bevel_button.h"
 #include "platform/edit_field.h"
 #include "platform/keyboard.h"
+#include "simulation/parameter_fields.h"
 #include "support/app_fixture.h"
 #include "support/loop_guard.h"
 
@@ -25,6 +26,34 @@ void Send(QWidget* to, const KeyStep& step) {
     case KeyStep::Click: QTest::keyClick(to, step.key, step.modifiers); break;
     case KeyStep::Press: QTest::keyPress(to, step.key, step.modifiers); break;
     case KeyStep::Release: QTest::keyRelease(to, step.key, step.modifiers); break;
+  }
+}
+
+// Counts the presses and releases of one key that reach one widget.
+class KeysReaching : public QObject {
+ public:
+  KeysReaching(QWidget* widget, Qt::Key key) : key_(key) { widget->installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+        static_cast<QKeyEvent*>(event)->key() == key_)
+      ++count;
+    return false;
+  }
+
+ private:
+  Qt::Key key_;
+};
+
+// The period key with its text, as the system sends it: a repeat of a held
+// key is a release and a press, both marked as repeats.
+void Period(QWidget* to, std::initializer_list<QEvent::Type> types, Qt::KeyboardModifiers modifiers,
+            bool repeat = false) {
+  for (QEvent::Type type : types) {
+    QKeyEvent event(type, Qt::Key_Period, modifiers, QStringLiteral("."), repeat);
+    QApplication::sendEvent(to, &event);
   }
 }
 
@@ -129,6 +158,46 @@ class TestStopKeys : public testing::ProgramTest {
     w->TheSimulation();
     QTest::keyRelease(w, Qt::Key_Control);
     QCOMPARE(List()->ListCount(), testing::DefaultGenerations() + 1);
+  }
+
+  // The stop chord held on in a field: the run stops, and the key's repeats
+  // after it reach no control until the key is up; every field reads as
+  // before. A fresh press is the field's again, also when the release went
+  // to another program.
+  void heldStopChordTypesNothing_data() {
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("releaseSeen");
+    QTest::newRow("Ctrl+period") << int(Qt::ControlModifier) << true;
+    QTest::newRow("Meta+period") << int(Qt::MetaModifier) << true;
+    QTest::newRow("Meta+period, released unseen") << int(Qt::MetaModifier) << false;
+  }
+  void heldStopChordTypesNothing() {
+    QFETCH(int, modifiers);
+    QFETCH(bool, releaseSeen);
+    const auto chord = Qt::KeyboardModifiers(modifiers);
+    PrepareLongRun();
+    QStringList before;
+    for (const ParameterField& field : kParameterFields) before << w->Find<EditField>(field.name).Text();
+    // The text box that takes the field's keys.
+    QWidget* popSize = w->Find<EditField>("PPopSize").Widget()->focusProxy();
+    QVERIFY(popSize);
+    KeysReaching reached(popSize, Qt::Key_Period);
+    {
+      const auto hook = testing::AtGeneration(7, [popSize, chord] { QTest::keyPress(popSize, Qt::Key_Period, chord); });
+      w->TheSimulation();
+    }
+    QCOMPARE(List()->ListCount(), 8);
+    for (int i = 0; i < 20; ++i) Period(popSize, {QEvent::KeyRelease, QEvent::KeyPress}, chord, true);
+    if (releaseSeen) Period(popSize, {QEvent::KeyRelease}, chord);
+    QStringList after;
+    for (const ParameterField& field : kParameterFields) after << w->Find<EditField>(field.name).Text();
+    QCOMPARE(after, before);
+    QCOMPARE(reached.count, 0);
+
+    Period(popSize, {QEvent::KeyPress, QEvent::KeyRelease}, chord);
+    QCOMPARE(reached.count, 2);
+    // Meta+period types a period in a field (Ctrl+period does not).
+    if (chord == Qt::MetaModifier) QCOMPARE(w->Find<EditField>("PPopSize").Text(), QStringLiteral("1000000."));
   }
 
   // File > Quit's shortcut during a run: the run stops after its generation,

@@ -16,6 +16,5 @@ void WindowFrA1vsG::BevelButtonPlotWhat_Action() {
 }
 
 void WindowFrA1vsG::ShowYAxisTitle(int entry) {
-  const QString line = QString::fromLatin1(PlottedQuantityFor(entry).axisTitleLine);
-  Find<StaticText>(QStringLiteral("LabelYAxis")).SetText(QStringLiteral("Frequency of") + QChar(13) + line);
+  Find<StaticText>(QStringLiteral("LabelYAxis")).SetText(YAxisTitle(entry));
 }

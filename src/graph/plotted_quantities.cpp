@@ -20,3 +20,7 @@ const PlottedQuantity& PlottedQuantityFor(int entry) {
   const bool listed = entry >= 0 && entry < static_cast<int>(kQuantities.size());
   return kQuantities[listed ? entry : kDefaultPlottedEntry];
 }
+
+QString YAxisTitle(int entry) {
+  return QStringLiteral("Frequency of") + QChar(13) + QString::fromLatin1(PlottedQuantityFor(entry).axisTitleLine);
+}

@@ -98,14 +98,17 @@ bool Application::DispatchMenu(Window* from, const QString& name) {
   return true;
 }
 
-Window* Application::ActiveWindow() const { return qobject_cast<Window*>(QApplication::activeWindow()); }
-
 MenuItem* Application::ShortcutItem(Window* window, const QKeyEvent& key) const {
-  if (window == nullptr || window->MenuView() == nullptr || key.isAutoRepeat()) return nullptr;
+  if (window == nullptr || key.isAutoRepeat()) return nullptr;
+  // A window that shows no menu bar (the splash, About, the manual) still takes
+  // the application's shortcuts; the enabling pass keeps the main window's own
+  // items off there.
+  const MenuBar* bar = window->GetMenuBar() != nullptr ? window->GetMenuBar() : bar_;
+  if (bar == nullptr) return nullptr;
   Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
   if (mods == Qt::MetaModifier) mods = Qt::ControlModifier;
   const QKeyCombination combination(mods, static_cast<Qt::Key>(key.key()));
-  MenuItem* item = window->MenuView()->ItemForKey(combination);
+  MenuItem* item = ItemForShortcut(*bar, combination);
   return item != nullptr && !FieldKeepsKey(combination) ? item : nullptr;
 }
 

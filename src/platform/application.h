@@ -35,8 +35,6 @@ class Application : public QObject {
   // A menu item chosen in a window (or by its shortcut); false when the item is
   // disabled or nobody handles it.
   bool DispatchMenu(Window* from, const QString& item);
-  // The frontmost window of this application, if any.
-  Window* ActiveWindow() const;
   // The key press, sent to the object, is the quit item's shortcut.
   bool IsQuitShortcut(QObject* watched, const QKeyEvent& key) const;
 

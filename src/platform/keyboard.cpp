@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <set>
 #include <utility>
 
 namespace {
@@ -42,6 +41,8 @@ void ForgetPresses() {
   State().chords.clear();
   State().down.clear();
 }
+
+std::set<int> KeysDown() { return State().down; }
 
 bool AsyncCommandKey() {
   if (State().pollHook) State().pollHook();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 
 class QKeyEvent;
 
@@ -20,6 +21,8 @@ bool TakeCommandChord(int keyCode);
 void Record(const QKeyEvent& event);
 // Forgets presses recorded so far.
 void ForgetPresses();
+// The keys, by Qt key code, recorded as down now.
+std::set<int> KeysDown();
 
 // Test seam: while it lives, the hook is called at every AsyncCommandKey;
 // the previous hook comes back when it goes.

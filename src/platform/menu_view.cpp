@@ -49,8 +49,11 @@ void MenuBarView::Sync() {
   for (auto& [item, action] : actions_) action->setEnabled(item->Enabled);
 }
 
-MenuItem* MenuBarView::ItemForKey(QKeyCombination key) const {
-  for (const auto& [item, action] : actions_)
-    if (ShortcutKey(item->KeyboardShortcut) == key) return item;
+MenuItem* ItemForShortcut(const MenuItem& menu, QKeyCombination key) {
+  if (key == QKeyCombination()) return nullptr;  // the items without a shortcut
+  for (const auto& child : menu.Children()) {
+    if (ShortcutKey(child->KeyboardShortcut) == key) return child.get();
+    if (MenuItem* found = ItemForShortcut(*child, key)) return found;
+  }
   return nullptr;
 }

@@ -19,8 +19,6 @@ class MenuBarView : public QObject {
   MenuBarView(Window* window, MenuBar* bar);
   // Follows the items' enabled state.
   void Sync();
-  // The item whose shortcut this key press is, or null.
-  MenuItem* ItemForKey(QKeyCombination key) const;
 
  private:
   std::vector<std::pair<MenuItem*, QAction*>> actions_;
@@ -28,3 +26,5 @@ class MenuBarView : public QObject {
 
 // "Cmd+R" as the key combination it stands for here.
 QKeyCombination ShortcutKey(const QString& shortcut);
+// The item below this one whose shortcut the key combination is, or null.
+MenuItem* ItemForShortcut(const MenuItem& menu, QKeyCombination key);

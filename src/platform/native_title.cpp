@@ -1,8 +1,10 @@
 #include "platform/native_title.h"
 
+#include <QWidget>
+
+#ifdef QUINTARO_X11
 #include <QEvent>
 #include <QGuiApplication>
-#include <QWidget>
 #include <cstdlib>
 #include <xcb/xcb.h>
 
@@ -53,3 +55,6 @@ void KeepUntitledNameEmpty(QWidget* window) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
   new UntitledNameKeeper(window, qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection());
 }
+#else
+void KeepUntitledNameEmpty(QWidget*) {}
+#endif

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
+#include <set>
+#include <utility>
 
 #include "platform/application.h"
 #include "platform/keyboard.h"
@@ -64,12 +66,42 @@ class InputGate final : public QObject {
   }
 };
 
+// After a run, the keys still down when it ended stay held back until they
+// are released: the repeats of the chord that stopped the run type nothing.
+// A fresh press of such a key means its release went elsewhere; it passes.
+class HeldKeys final : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit HeldKeys(std::set<int> keys) : QObject(QCoreApplication::instance()), keys_(std::move(keys)) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (keys_.count(key.key()) == 0) return false;
+    if (key.isAutoRepeat()) return true;
+    if (type == QEvent::ShortcutOverride) return false;
+    keys_.erase(key.key());
+    if (keys_.empty()) deleteLater();
+    return type == QEvent::KeyRelease;
+  }
+
+ private:
+  std::set<int> keys_;
+};
+
 }  // namespace
 
 RunScope* RunScope::current_ = nullptr;
 
 RunScope::RunScope(Window* window) : previous_(current_), window_(window) {
   if (previous_ == nullptr && QCoreApplication::instance() != nullptr) {
+    // The run holds every key back itself.
+    delete QCoreApplication::instance()->findChild<HeldKeys*>(QString(), Qt::FindDirectChildrenOnly);
     Keyboard::ForgetPresses();
     gate_ = std::make_unique<InputGate>();
     QCoreApplication::instance()->installEventFilter(gate_.get());
@@ -80,8 +112,10 @@ RunScope::RunScope(Window* window) : previous_(current_), window_(window) {
 
 RunScope::~RunScope() {
   current_ = previous_;
-  if (gate_ != nullptr && QCoreApplication::instance() != nullptr)
+  if (gate_ != nullptr && QCoreApplication::instance() != nullptr) {
     QCoreApplication::instance()->removeEventFilter(gate_.get());
+    if (std::set<int> down = Keyboard::KeysDown(); !down.empty()) new HeldKeys(std::move(down));
+  }
   gate_.reset();
   if (closePending_) {
     // After the handler that ran the run has returned.

@@ -3,6 +3,7 @@
 // keys are recorded for the keyboard state. A close of the running window, or
 // a quit (its shortcut, or one the system asks for), asked for meanwhile stops
 // the run after its current generation and is carried out once it has ended.
+// Keys still down when a run ends reach no window until they are released.
 #pragma once
 
 #include <memory>

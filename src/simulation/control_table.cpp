@@ -53,6 +53,11 @@ Design YTick(int n) {
   const int y = kGraphTop + graph_geometry::YTickOffset(n - 1);
   return Stroke(106, y, 109, y);
 }
+// Label n of the x axis (2 to 6) for the run length a window opens with.
+Design XTickLabel(int n, QRect r) {
+  const GenerationChoice& choice = GenerationChoiceFor(kDefaultGenerationEntry);
+  return Label(r, QString::fromLatin1(choice.tickLabels[static_cast<std::size_t>(n - 2)]), Centre);
+}
 Design Plain(QRect r) { return {.rect = r}; }
 Design Radio(QRect r, const char* text, int tab, bool chosen = false) {
   return {.rect = r, .text = text, .value = chosen, .tabIndex = tab};
@@ -71,7 +76,7 @@ void WindowFrA1vsG::CreateControls0() {
       {"TheGraph", Make<CacheCan>, {.rect = GraphRect(), .enabled = false}, nullptr, {},
        {{Event::Open, &W::TheGraph_Open}, {Event::Paint, &W::TheGraph_Paint}}},
       {"LabelXAxis", Make<StaticText>, Label(R(238, 249, 84, 16), "Generation")},
-      {"LabelYAxis", Make<StaticText>, TwoLines(R(0, 106, 79, 41), "Frequency of" + CR() + "allele A1", Right)},
+      {"LabelYAxis", Make<StaticText>, TwoLines(R(0, 106, 79, 41), YAxisTitle(kDefaultPlottedEntry), Right)},
       {"LabelStartFreqA1", Make<StaticText>, Label(R(15, 286, 172, 16), "Starting frequency of allele A1:", Right)},
       {"LabelFitnessA1A1", Make<StaticText>, Label(R(21, 314, 166, 16), "Fitness of genotype A1A1:", Right)},
       {"LabelFitnessA1A2", Make<StaticText>, Label(R(21, 339, 166, 16), "Fitness of genotype A1A2:", Right)},
@@ -83,11 +88,11 @@ void WindowFrA1vsG::CreateControls0() {
       {"TickX4", Make<LineControl>, XTick(4)},
       {"TickX6", Make<LineControl>, XTick(6)},
       {"LabelTickX1", Make<StaticText>, Label(R(111, 230, 11, 16), "0")},
-      {"LabelTickX2", Make<StaticText>, Label(R(149, 230, 50, 16), "100", Centre)},
-      {"LabelTickX3", Make<StaticText>, Label(R(209, 230, 50, 16), "200", Centre)},
-      {"LabelTickX4", Make<StaticText>, Label(R(270, 230, 50, 16), "300", Centre)},
-      {"LabelTickX5", Make<StaticText>, Label(R(329, 230, 50, 16), "400", Centre)},
-      {"LabelTickX6", Make<StaticText>, Label(R(390, 230, 50, 16), "500", Centre)},
+      {"LabelTickX2", Make<StaticText>, XTickLabel(2, R(149, 230, 50, 16))},
+      {"LabelTickX3", Make<StaticText>, XTickLabel(3, R(209, 230, 50, 16))},
+      {"LabelTickX4", Make<StaticText>, XTickLabel(4, R(270, 230, 50, 16))},
+      {"LabelTickX5", Make<StaticText>, XTickLabel(5, R(329, 230, 50, 16))},
+      {"LabelTickX6", Make<StaticText>, XTickLabel(6, R(390, 230, 50, 16))},
       {"TickY1", Make<LineControl>, YTick(1)},
       {"TickY9", Make<LineControl>, YTick(9)},
       {"TickY3", Make<LineControl>, YTick(3)},

@@ -47,14 +47,13 @@ class KeysReaching : public QObject {
   Qt::Key key_;
 };
 
-// The period key with its text, as the system sends it: a repeat of a held
-// key is a release and a press, both marked as repeats.
-void Period(QWidget* to, std::initializer_list<QEvent::Type> types, Qt::KeyboardModifiers modifiers,
-            bool repeat = false) {
-  for (QEvent::Type type : types) {
-    QKeyEvent event(type, Qt::Key_Period, modifiers, QStringLiteral("."), repeat);
-    QApplication::sendEvent(to, &event);
-  }
+// The period key with its text, at a time in milliseconds. A repeat of a
+// held key comes as a release and a press, both marked as repeats, or on X11,
+// where Qt cannot always tell, unmarked but at one time.
+void Period(QWidget* to, QEvent::Type type, Qt::KeyboardModifiers modifiers, quint64 time, bool repeat = false) {
+  QKeyEvent event(type, Qt::Key_Period, modifiers, QStringLiteral("."), repeat);
+  event.setTimestamp(time);
+  QApplication::sendEvent(to, &event);
 }
 
 }  // namespace
@@ -161,9 +160,9 @@ class TestStopKeys : public testing::ProgramTest {
   }
 
   // The stop chord held on in a field: the run stops, and the key's repeats
-  // after it reach no control until the key is up; every field reads as
-  // before. A fresh press is the field's again, also when the release went
-  // to another program.
+  // after it, however they come, reach no control until the key is up; every
+  // field reads as before. A fresh press is the field's again, also when the
+  // release went to another program.
   void heldStopChordTypesNothing_data() {
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<bool>("releaseSeen");
@@ -187,14 +186,20 @@ class TestStopKeys : public testing::ProgramTest {
       w->TheSimulation();
     }
     QCOMPARE(List()->ListCount(), 8);
-    for (int i = 0; i < 20; ++i) Period(popSize, {QEvent::KeyRelease, QEvent::KeyPress}, chord, true);
-    if (releaseSeen) Period(popSize, {QEvent::KeyRelease}, chord);
+    for (quint64 time = 1000; time < 1400; time += 40) {
+      Period(popSize, QEvent::KeyRelease, chord, time, true);
+      Period(popSize, QEvent::KeyPress, chord, time, true);
+    }
+    Period(popSize, QEvent::KeyRelease, chord, 1400);
+    Period(popSize, QEvent::KeyPress, chord, 1400);
+    if (releaseSeen) Period(popSize, QEvent::KeyRelease, chord, 1430);
     QStringList after;
     for (const ParameterField& field : kParameterFields) after << w->Find<EditField>(field.name).Text();
     QCOMPARE(after, before);
     QCOMPARE(reached.count, 0);
 
-    Period(popSize, {QEvent::KeyPress, QEvent::KeyRelease}, chord);
+    Period(popSize, QEvent::KeyPress, chord, 2000);
+    Period(popSize, QEvent::KeyRelease, chord, 2100);
     QCOMPARE(reached.count, 2);
     // Meta+period types a period in a field (Ctrl+period does not).
     if (chord == Qt::MetaModifier) QCOMPARE(w->Find<EditField>("PPopSize").Text(), QStringLiteral("1000000."));

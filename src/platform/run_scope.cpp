@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
+#include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -68,12 +70,15 @@ class InputGate final : public QObject {
 
 // After a run, the keys still down when it ended stay held back until they
 // are released: the repeats of the chord that stopped the run type nothing.
-// A fresh press of such a key means its release went elsewhere; it passes.
+// A repeat is marked so, or (on X11, when Qt cannot tell) comes as a release
+// and a press at the same time. Any other press of a held key is a fresh one,
+// also when its release went elsewhere: it passes and the key is let go.
 class HeldKeys final : public QObject {
   Q_OBJECT
 
  public:
-  explicit HeldKeys(std::set<int> keys) : QObject(QCoreApplication::instance()), keys_(std::move(keys)) {
+  explicit HeldKeys(const std::set<int>& keys) : QObject(QCoreApplication::instance()) {
+    for (int key : keys) releasedAt_[key] = std::nullopt;
     QCoreApplication::instance()->installEventFilter(this);
   }
 
@@ -82,16 +87,22 @@ class HeldKeys final : public QObject {
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (keys_.count(key.key()) == 0) return false;
-    if (key.isAutoRepeat()) return true;
-    if (type == QEvent::ShortcutOverride) return false;
-    keys_.erase(key.key());
-    if (keys_.empty()) deleteLater();
-    return type == QEvent::KeyRelease;
+    const auto held = releasedAt_.find(key.key());
+    if (held == releasedAt_.end()) return false;
+    if (type == QEvent::KeyRelease) {
+      held->second = key.timestamp();
+      return true;
+    }
+    if (key.isAutoRepeat() || held->second == key.timestamp()) return true;
+    if (type == QEvent::KeyPress) {
+      releasedAt_.erase(held);
+      if (releasedAt_.empty()) deleteLater();
+    }
+    return false;
   }
 
  private:
-  std::set<int> keys_;
+  std::map<int, std::optional<quint64>> releasedAt_;  // when each held key was last released
 };
 
 }  // namespace
@@ -114,7 +125,7 @@ RunScope::~RunScope() {
   current_ = previous_;
   if (gate_ != nullptr && QCoreApplication::instance() != nullptr) {
     QCoreApplication::instance()->removeEventFilter(gate_.get());
-    if (std::set<int> down = Keyboard::KeysDown(); !down.empty()) new HeldKeys(std::move(down));
+    if (std::set<int> down = Keyboard::KeysDown(); !down.empty()) new HeldKeys(down);
   }
   gate_.reset();
   if (closePending_) {

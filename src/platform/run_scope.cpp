@@ -71,13 +71,15 @@ class InputGate final : public QObject {
 // After a run, the keys still down when it ended stay held back until they
 // are released: the repeats of the chord that stopped the run type nothing.
 // A repeat is marked so, or (on X11, when Qt cannot tell) comes as a release
-// and a press at the same time. Any other press of a held key is a fresh one,
-// also when its release went elsewhere: it passes and the key is let go.
+// and a press at one and the same known time. Any other press of a held key
+// is a fresh one, also when its release went elsewhere: it passes, and the
+// key is let go.
 class HeldKeys final : public QObject {
   Q_OBJECT
 
  public:
-  explicit HeldKeys(const std::set<int>& keys) : QObject(QCoreApplication::instance()) {
+  // It lives no longer than the application object.
+  HeldKeys(const std::set<int>& keys, QObject* parent) : QObject(parent) {
     for (int key : keys) releasedAt_[key] = std::nullopt;
     QCoreApplication::instance()->installEventFilter(this);
   }
@@ -93,7 +95,7 @@ class HeldKeys final : public QObject {
       held->second = key.timestamp();
       return true;
     }
-    if (key.isAutoRepeat() || held->second == key.timestamp()) return true;
+    if (key.isAutoRepeat() || (key.timestamp() != 0 && held->second == key.timestamp())) return true;
     if (type == QEvent::KeyPress) {
       releasedAt_.erase(held);
       if (releasedAt_.empty()) deleteLater();
@@ -105,6 +107,11 @@ class HeldKeys final : public QObject {
   std::map<int, std::optional<quint64>> releasedAt_;  // when each held key was last released
 };
 
+QObject* HoldOwner() {
+  Application* app = Application::Instance();
+  return app != nullptr ? static_cast<QObject*>(app) : QCoreApplication::instance();
+}
+
 }  // namespace
 
 RunScope* RunScope::current_ = nullptr;
@@ -112,7 +119,7 @@ RunScope* RunScope::current_ = nullptr;
 RunScope::RunScope(Window* window) : previous_(current_), window_(window) {
   if (previous_ == nullptr && QCoreApplication::instance() != nullptr) {
     // The run holds every key back itself.
-    delete QCoreApplication::instance()->findChild<HeldKeys*>(QString(), Qt::FindDirectChildrenOnly);
+    delete HoldOwner()->findChild<HeldKeys*>(QString(), Qt::FindDirectChildrenOnly);
     Keyboard::ForgetPresses();
     gate_ = std::make_unique<InputGate>();
     QCoreApplication::instance()->installEventFilter(gate_.get());
@@ -125,7 +132,7 @@ RunScope::~RunScope() {
   current_ = previous_;
   if (gate_ != nullptr && QCoreApplication::instance() != nullptr) {
     QCoreApplication::instance()->removeEventFilter(gate_.get());
-    if (std::set<int> down = Keyboard::KeysDown(); !down.empty()) new HeldKeys(down);
+    if (std::set<int> down = Keyboard::KeysDown(); !down.empty()) new HeldKeys(down, HoldOwner());
   }
   gate_.reset();
   if (closePending_) {

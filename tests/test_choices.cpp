@@ -44,8 +44,10 @@ class TestChoices : public QObject {
     for (const int other : {-1, PastTheLast(GenerationChoices()), std::numeric_limits<int>::min(),
                             std::numeric_limits<int>::max()})
       QCOMPARE(&GenerationChoiceFor(other), &fallback);
-    QCOMPARE(&PlottedQuantityFor(PastTheLast(PlottedQuantities())), &PlottedQuantityFor(0));
-    QCOMPARE(&PlottedQuantityFor(-1), &PlottedQuantityFor(kDefaultPlottedEntry));
+    const PlottedQuantity& plottedFallback = PlottedQuantityFor(kDefaultPlottedEntry);
+    QCOMPARE(QLatin1String(plottedFallback.entryText), QLatin1String("Frequency of allele A1"));
+    QCOMPARE(&PlottedQuantityFor(PastTheLast(PlottedQuantities())), &plottedFallback);
+    QCOMPARE(&PlottedQuantityFor(-1), &plottedFallback);
   }
 
   void axisTitleNamesThePlottedQuantity() {
@@ -64,9 +66,11 @@ class TestChoices : public QObject {
                             {100, 1}, {500, 2}, {1000, 3}, {10000, 33}, {100000, 333}};
     for (int entry = 0; entry < 10; ++entry)
       QTest::addRow("entry %d", entry) << entry << table[entry][0] << table[entry][1];
+    // Other entries run as the default entry does.
     for (const int other : {-1, PastTheLast(GenerationChoices()), std::numeric_limits<int>::min(),
                             std::numeric_limits<int>::max()})
-      QTest::addRow("other entry %d", other) << other << 500 << 2;
+      QTest::addRow("other entry %d", other) << other << table[kDefaultGenerationEntry][0]
+                                              << table[kDefaultGenerationEntry][1];
   }
 
   void runLength() {
@@ -82,13 +86,12 @@ class TestChoices : public QObject {
     QTest::addColumn<int>("entry");
     QTest::addColumn<double>("value");  // at a = 0.3, F = 0.2
 
-    QTest::newRow("A1") << 0 << 0.3;
-    QTest::newRow("A2") << 1 << 0.7;
-    QTest::newRow("A1A1") << 2 << 0.132;
-    QTest::newRow("A1A2") << 3 << 0.336;
-    QTest::newRow("A2A2") << 4 << 0.532;
-    QTest::newRow("other: past the last") << PastTheLast(PlottedQuantities()) << 0.3;
-    QTest::newRow("other: -1") << -1 << 0.3;
+    const char* const names[] = {"A1", "A2", "A1A1", "A1A2", "A2A2"};
+    const double values[] = {0.3, 0.7, 0.132, 0.336, 0.532};
+    for (int entry = 0; entry < 5; ++entry) QTest::newRow(names[entry]) << entry << values[entry];
+    // Other entries plot the default entry's quantity.
+    QTest::newRow("other: past the last") << PastTheLast(PlottedQuantities()) << values[kDefaultPlottedEntry];
+    QTest::newRow("other: -1") << -1 << values[kDefaultPlottedEntry];
   }
 
   void plottedValue() {

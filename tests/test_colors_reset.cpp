@@ -7,11 +7,14 @@
 #include "graph/cache_can.h"
 #include "graph/color_can.h"
 #include "graph/copy_box.h"
+#include "graph/graph_geometry.h"
+#include "graph/line_color.h"
 #include "platform/bevel_button.h"
 #include "platform/buttons.h"
 #include "platform/edit_field.h"
 #include "platform/static_text.h"
 #include "support/app_fixture.h"
+#include "support/picture_compare.h"
 
 class TestColorsReset : public testing::ProgramTest {
   Q_OBJECT
@@ -50,11 +53,13 @@ class TestColorsReset : public testing::ProgramTest {
   }
 
  private slots:
-  void openColourIsThePalettesPixel55() {
+  // The one place that states the default colour's value.
+  void defaultColourIsThePalettesPixel55() {
     const Color palette55 = w->Find<Canvas>("CanvasPalette").Backdrop()->GetGraphics().Pixel(5, 5);
     QCOMPARE(palette55, RGB(233, 100, 67));
     QCOMPARE(LineColor(), palette55);
     QCOMPARE(Swatch(), palette55);
+    QCOMPARE(DefaultLineColor(), palette55);
   }
 
   void aPickedColourIsTheNextRunsLine() {
@@ -89,10 +94,10 @@ class TestColorsReset : public testing::ProgramTest {
       return colours;
     };
     auto name = [](Color c) { return QColor::fromRgb(c).name(); };
-    QCOMPARE(onScreen(), QStringList{name(RGB(233, 100, 67))});
+    QCOMPARE(onScreen(), QStringList{name(DefaultLineColor())});
     const QPoint at(50, 8);
     const Color picked = w->Find<Canvas>("CanvasPalette").Backdrop()->GetGraphics().Pixel(at.x(), at.y());
-    QVERIFY(picked != RGB(233, 100, 67));
+    QVERIFY(picked != DefaultLineColor());
     QTest::mouseClick(w->Find<Canvas>("CanvasPalette").Widget(), Qt::LeftButton, {}, at);
     testing::Settle();
     QCOMPARE(onScreen(), QStringList{name(picked)});
@@ -107,7 +112,7 @@ class TestColorsReset : public testing::ProgramTest {
   void autoCyclesThroughEightColours() {
     Mode("RadioButtonAuto");
     QVERIFY(w->GraphColorAuto);
-    QCOMPARE(LineColor(), RGB(233, 100, 67));  // choosing Auto changes nothing at once
+    QCOMPARE(LineColor(), DefaultLineColor());  // choosing Auto changes nothing at once
     const QList<Color> expected = {RGB(241, 175, 0),   RGB(200, 189, 95),  RGB(230, 225, 0),
                                    RGB(104, 192, 138), RGB(118, 178, 225), RGB(156, 135, 186),
                                    RGB(230, 129, 171), RGB(233, 100, 67),  RGB(241, 175, 0)};
@@ -141,7 +146,7 @@ class TestColorsReset : public testing::ProgramTest {
     w->TheSimulation();
     Pick(100, 3);
     w->Find<BevelButton>("BevelButtonNumGens").Choose(testing::EntryFor(10000));
-    w->Find<BevelButton>("BevelButtonPlotWhat").Choose(3);
+    w->Find<BevelButton>("BevelButtonPlotWhat").Choose(testing::PlottedEntryFor("Frequency of genotype A1A2"));
     w->TheSimulation();
     QVERIFY(State() != fresh);
     w->Reset();
@@ -180,7 +185,9 @@ class TestColorsReset : public testing::ProgramTest {
       return;
     }
     const QImage graph = w->Find<CacheCan>("TheGraph").Cache->Image();
-    QCOMPARE(graph, NewPicture(300, 202, 16)->Image());  // white
+    const QString difference =
+        testing::PictureDifference(graph, NewPicture(graph_geometry::kWidth, graph_geometry::kHeight, 16)->Image());
+    QVERIFY2(difference.isEmpty(), qPrintable("not a white graph: " + difference));
     QCOMPARE(w->Find<CopyBox>("ListBoxData").ListCount(), 0);
     for (const char* label : {"FinFrA1", "FinFrA2", "FinFrA1A1", "FinFrA1A2", "FinFrA2A2"})
       QCOMPARE(w->Find<StaticText>(label).Text(), QString());
@@ -202,21 +209,21 @@ class TestColorsReset : public testing::ProgramTest {
   }
 
   void plottedQuantity_data() {
-    QTest::addColumn<int>("entry");
+    QTest::addColumn<QByteArray>("entry");
     QTest::addColumn<QString>("title");
-    QTest::newRow("A1") << 0 << "Frequency of\rallele A1";
-    QTest::newRow("A2") << 1 << "Frequency of\rallele A2";
-    QTest::newRow("A1A1") << 2 << "Frequency of\rgenotype A1A1";
-    QTest::newRow("A1A2") << 3 << "Frequency of\rgenotype A1A2";
-    QTest::newRow("A2A2") << 4 << "Frequency of\rgenotype A2A2";
+    QTest::newRow("A1") << QByteArray("Frequency of allele A1") << "Frequency of\rallele A1";
+    QTest::newRow("A2") << QByteArray("Frequency of allele A2") << "Frequency of\rallele A2";
+    QTest::newRow("A1A1") << QByteArray("Frequency of genotype A1A1") << "Frequency of\rgenotype A1A1";
+    QTest::newRow("A1A2") << QByteArray("Frequency of genotype A1A2") << "Frequency of\rgenotype A1A2";
+    QTest::newRow("A2A2") << QByteArray("Frequency of genotype A2A2") << "Frequency of\rgenotype A2A2";
   }
   void plottedQuantity() {
-    QFETCH(int, entry);
+    QFETCH(QByteArray, entry);
     QFETCH(QString, title);
     w->Find<EditField>("PStartFreqA1").SetText("0.5");  // a flat line on row 100
     w->TheSimulation();
     const Color before = LineColor();
-    w->Find<BevelButton>("BevelButtonPlotWhat").Choose(entry);
+    w->Find<BevelButton>("BevelButtonPlotWhat").Choose(testing::PlottedEntryFor(entry.constData()));
     QCOMPARE(w->Find<StaticText>("LabelYAxis").Text(), title);
     QCOMPARE(GraphPixel(150, 100), RGB(255, 255, 255));  // cleared
     QCOMPARE(w->Find<CopyBox>("ListBoxData").ListCount(), 0);

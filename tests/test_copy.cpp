@@ -151,7 +151,9 @@ class TestCopy : public testing::ProgramTest {
     if (action == QLatin1String("reset")) w->Reset();
     if (action == QLatin1String("generations"))
       w->Find<BevelButton>(QStringLiteral("BevelButtonNumGens")).Choose(testing::EntryFor(30));
-    if (action == QLatin1String("plotted")) w->Find<BevelButton>(QStringLiteral("BevelButtonPlotWhat")).Choose(2);
+    if (action == QLatin1String("plotted"))
+      w->Find<BevelButton>(QStringLiteral("BevelButtonPlotWhat"))
+          .Choose(testing::PlottedEntryFor("Frequency of genotype A1A1"));
     if (action == QLatin1String("run")) {
       w->TheSimulation();
       testing::Settle();

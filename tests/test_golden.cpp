@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QStyle>
 #include <QtTest>
+#include <utility>
 
 #include "infowindows/window_about.h"
 #include "infowindows/window_manual.h"
@@ -19,11 +20,21 @@
 #include "platform/bevel_button.h"
 #include "platform/edit_field.h"
 #include "platform/fonts.h"
+#include "simulation/parameter_fields.h"
 #include "support/app_fixture.h"
+#include "support/picture_compare.h"
 
 namespace {
 
 using testing::TheOpenWindow;
+
+// Selection against A2A2 as the worked-case pictures show it, field by field.
+const std::pair<Parameter, const char*> kWorkedCase[] = {
+    {Parameter::StartFreqA1, "0.5"}, {Parameter::FitnessA1A1, "1.0"},  {Parameter::FitnessA1A2, "1.0"},
+    {Parameter::FitnessA2A2, "0.5"}, {Parameter::MutRate1To2, "0"},    {Parameter::MutRate2To1, "0"},
+    {Parameter::FracMigrants, "0"},  {Parameter::FreqInSource, "0.5"}, {Parameter::PopSize, "Infinite"},
+    {Parameter::InbrCoeff, "0"},
+};
 
 bool Updating() { return qEnvironmentVariableIsSet("QUINTARO_UPDATE_GOLDEN"); }
 
@@ -38,25 +49,12 @@ void Compare(const QImage& grabbed, const QString& name) {
   }
   const QImage expected(goldenPath);
   QVERIFY2(!expected.isNull(), qPrintable("missing " + goldenPath + " (scripts/update-golden.sh makes it)"));
-  if (actual == expected.convertToFormat(QImage::Format_RGB32)) return;
+  const QString where = testing::PictureDifference(actual, expected.convertToFormat(QImage::Format_RGB32));
+  if (where.isEmpty()) return;
 
   QDir().mkpath(QStringLiteral(QUINTARO_ACTUAL_DIR));
   const QString actualPath = QStringLiteral(QUINTARO_ACTUAL_DIR "/") + name + QStringLiteral(".png");
   actual.save(actualPath);
-  QString where;
-  if (actual.size() != expected.size()) {
-    where = QStringLiteral("size %1 x %2, expected %3 x %4")
-                .arg(actual.width()).arg(actual.height()).arg(expected.width()).arg(expected.height());
-  } else {
-    int differing = 0;
-    QPoint first(-1, -1);
-    for (int y = 0; y < actual.height(); ++y)
-      for (int x = 0; x < actual.width(); ++x)
-        if (actual.pixel(x, y) != expected.pixel(x, y)) {
-          if (differing++ == 0) first = QPoint(x, y);
-        }
-    where = QStringLiteral("%1 pixels differ, the first at (%2, %3)").arg(differing).arg(first.x()).arg(first.y());
-  }
   QFAIL(qPrintable(name + ": " + where + "; the picture made now is " + actualPath + ", the expected one " +
                    goldenPath));
 }
@@ -93,8 +91,11 @@ class TestGolden : public testing::ProgramTest {
     QFETCH(bool, workedCase);
     QFETCH(bool, sidePanel);
     if (workedCase) {
-      Set("PFitnessA2A2", QStringLiteral("0.5"));
+      // Every field and choice the picture shows is typed or chosen here, so
+      // that only main-default depends on what a window opens with.
+      for (const auto& [field, text] : kWorkedCase) Set(ParameterFieldOf(field).name, QString::fromLatin1(text));
       w->Find<BevelButton>("BevelButtonNumGens").Choose(testing::EntryFor(15));
+      w->Find<BevelButton>("BevelButtonPlotWhat").Choose(testing::PlottedEntryFor("Frequency of allele A1"));
       w->TheSimulation();
     }
     if (sidePanel)

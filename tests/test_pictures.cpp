@@ -14,11 +14,14 @@
 
 #include "graph/cache_can.h"
 #include "graph/copy_box.h"
+#include "graph/graph_geometry.h"
+#include "graph/line_color.h"
 #include "graph/plot_can.h"
 #include "platform/bevel_button.h"
 #include "platform/buttons.h"
 #include "platform/edit_field.h"
 #include "support/app_fixture.h"
+#include "support/picture_compare.h"
 
 namespace {
 
@@ -77,6 +80,7 @@ Params ParamsOf(const QStringList& edits) {
 }
 
 std::uint16_t Rgb565(int r, int g, int b) { return static_cast<std::uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3)); }
+std::uint16_t Rgb565(Color c) { return Rgb565(int(c >> 16) & 255, GreenOf(c), int(c) & 255); }
 
 // A 16-bit picture drawn by the rules, white to begin with.
 class Raster {
@@ -128,41 +132,29 @@ class Raster {
 void ComparePictures(const QImage& actual, const Raster& expected, const QString& name) {
   QCOMPARE(actual.format(), QImage::Format_RGB16);
   QCOMPARE(actual.size(), QSize(expected.Width(), expected.Height()));
-  int differing = 0;
-  QPoint first;
   QImage drawn(expected.Width(), expected.Height(), QImage::Format_RGB16);
   for (int y = 0; y < expected.Height(); ++y) {
-    const auto* row = reinterpret_cast<const std::uint16_t*>(actual.constScanLine(y));
     auto* out = reinterpret_cast<std::uint16_t*>(drawn.scanLine(y));
-    for (int x = 0; x < expected.Width(); ++x) {
-      out[x] = expected.At(x, y);
-      if (row[x] != expected.At(x, y) && differing++ == 0) first = QPoint(x, y);
-    }
+    for (int x = 0; x < expected.Width(); ++x) out[x] = expected.At(x, y);
   }
-  if (differing == 0) return;
+  const QString difference = testing::PictureDifference(actual, drawn);
+  if (difference.isEmpty()) return;
   const QString dir = QStringLiteral(QUINTARO_ACTUAL_DIR);
   QDir().mkpath(dir);
   QString file = name;
   file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
   actual.save(dir + "/" + file + "-actual.png");
   drawn.save(dir + "/" + file + "-expected.png");
-  QFAIL(qPrintable(QStringLiteral("%1: %2 pixels differ, the first at (%3, %4): %5 instead of %6; pictures in %7/%8-*.png")
-                       .arg(name)
-                       .arg(differing)
-                       .arg(first.x())
-                       .arg(first.y())
-                       .arg(reinterpret_cast<const std::uint16_t*>(actual.constScanLine(first.y()))[first.x()], 4, 16)
-                       .arg(expected.At(first.x(), first.y()), 4, 16)
-                       .arg(dir, file)));
+  QFAIL(qPrintable(QStringLiteral("%1: %2; pictures in %3/%4-*.png").arg(name, difference, dir, file)));
 }
 
 // The graph's segments of one run, from the frequencies of its generations.
 void DrawRun(Raster& graph, const std::vector<double>& freqs, const Params& k, int plotted, std::uint16_t colour) {
   const int G = static_cast<int>(freqs.size()) - 1;
-  const double W = 300;
+  const double W = graph_geometry::kWidth, V = graph_geometry::kValueRange;
   for (int gen = 1; gen <= G; ++gen) {
     const double yOld = k.Plotted(plotted, freqs[gen - 1]), yNew = k.Plotted(plotted, freqs[gen]);
-    graph.Line((gen * (W / G)) - (W / G), 200.0 - (200.0 * yOld), gen * (W / G), 200.0 - (200.0 * yNew), 2, colour);
+    graph.Line((gen * (W / G)) - (W / G), V - (V * yOld), gen * (W / G), V - (V * yNew), 2, colour);
   }
 }
 
@@ -259,9 +251,12 @@ class TestPictures : public testing::ProgramTest {
     Type(edits);
     Params k = ParamsOf(edits);
 
-    const std::uint16_t lineColour = Rgb565(233, 100, 67);
-    const std::uint16_t autoColours[] = {Rgb565(241, 175, 0), Rgb565(200, 189, 95)};
-    Raster expected(300, 202);
+    // The line colour a window opens with, and the two Auto colours after it.
+    const std::uint16_t lineColour = Rgb565(DefaultLineColor());
+    const std::uint16_t autoColours[] = {Rgb565(NextAutoColor(DefaultLineColor())),
+                                         Rgb565(NextAutoColor(NextAutoColor(DefaultLineColor())))};
+    const auto white = [] { return Raster(graph_geometry::kWidth, graph_geometry::kHeight); };
+    Raster expected = white();
     for (int run = 0; run < 2; ++run) {
       if (run == 1) {
         Type({QStringLiteral("PStartFreqA1=0.9")});
@@ -277,7 +272,7 @@ class TestPictures : public testing::ProgramTest {
         QCOMPARE(int(freqs.size()), generations + 1);
         freqs[0] = k.p;
       }
-      if (mode == QLatin1String("Single")) expected = Raster(300, 202);
+      if (mode == QLatin1String("Single")) expected = white();
       DrawRun(expected, freqs, k, plotted, mode == QLatin1String("Auto") ? autoColours[run] : lineColour);
       ComparePictures(Graph(), expected, QStringLiteral("%1 run %2").arg(QTest::currentDataTag()).arg(run + 1));
     }

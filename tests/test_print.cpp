@@ -12,6 +12,7 @@
 #include "platform/edit_field.h"
 #include "platform/services.h"
 #include "platform/static_text.h"
+#include "platform/text.h"
 #include "simulation/parameter_fields.h"
 #include "support/app_fixture.h"
 #include "support/recording_graphics.h"
@@ -32,6 +33,9 @@ std::shared_ptr<DrawLog> PrintPage(WindowFrA1vsG* w) {
   w->Print();
   return log;
 }
+
+// A field's default text as the page prints it.
+QString DefaultValue(Parameter parameter) { return Str(Val(testing::DefaultText(parameter))); }
 
 void SetField(WindowFrA1vsG* w, const QString& name, const QString& text) {
   w->Find<EditField>(name).SetText(text);
@@ -175,24 +179,31 @@ class TestPrint : public testing::ProgramTest {
   }
 
   // Each field changed alone: a force's lines replace its off line as soon as
-  // one of its fields leaves its default text, and only that force's.
+  // one of its fields leaves its default text, and only that force's. The
+  // force's other fields print their default texts' values.
   void forceOffLines_data() {
     QTest::addColumn<Parameter>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("offLine");
     QTest::addColumn<QStringList>("lines");
+    const QString w11 = DefaultValue(Parameter::FitnessA1A1), w12 = DefaultValue(Parameter::FitnessA1A2),
+                  w22 = DefaultValue(Parameter::FitnessA2A2), u = DefaultValue(Parameter::MutRate1To2),
+                  v = DefaultValue(Parameter::MutRate2To1), pm = DefaultValue(Parameter::FreqInSource);
     QTest::newRow("A1A1 fitness") << Parameter::FitnessA1A1 << "0.9" << "No selection"
-        << QStringList{"Fitness of genotype A1A1: 0.9", "Fitness of genotype A1A2: 1", "Fitness of genotype A2A2: 1"};
+        << QStringList{"Fitness of genotype A1A1: 0.9", "Fitness of genotype A1A2: " + w12,
+                       "Fitness of genotype A2A2: " + w22};
     QTest::newRow("A1A2 fitness") << Parameter::FitnessA1A2 << "1.2" << "No selection"
-        << QStringList{"Fitness of genotype A1A1: 1", "Fitness of genotype A1A2: 1.2", "Fitness of genotype A2A2: 1"};
+        << QStringList{"Fitness of genotype A1A1: " + w11, "Fitness of genotype A1A2: 1.2",
+                       "Fitness of genotype A2A2: " + w22};
     QTest::newRow("A2A2 fitness") << Parameter::FitnessA2A2 << "0.5" << "No selection"
-        << QStringList{"Fitness of genotype A1A1: 1", "Fitness of genotype A1A2: 1", "Fitness of genotype A2A2: 0.5"};
+        << QStringList{"Fitness of genotype A1A1: " + w11, "Fitness of genotype A1A2: " + w12,
+                       "Fitness of genotype A2A2: 0.5"};
     QTest::newRow("rate A1 to A2") << Parameter::MutRate1To2 << "0.01" << "No mutation"
-        << QStringList{"Mutation rate from A1 to A2: 0.01", "Mutation rate from A2 to A1: 0"};
+        << QStringList{"Mutation rate from A1 to A2: 0.01", "Mutation rate from A2 to A1: " + v};
     QTest::newRow("rate A2 to A1") << Parameter::MutRate2To1 << "0.02" << "No mutation"
-        << QStringList{"Mutation rate from A1 to A2: 0", "Mutation rate from A2 to A1: 0.02"};
+        << QStringList{"Mutation rate from A1 to A2: " + u, "Mutation rate from A2 to A1: 0.02"};
     QTest::newRow("fraction of migrants") << Parameter::FracMigrants << "0.1" << "No migration"
-        << QStringList{"Fraction of migrants each generation: 0.1", "Frequency of A1 in source populations: 0.5"};
+        << QStringList{"Fraction of migrants each generation: 0.1", "Frequency of A1 in source populations: " + pm};
     QTest::newRow("source frequency, no migrants") << Parameter::FreqInSource << "0.9" << "No migration"
         << QStringList{"No migration"};
     QTest::newRow("population size") << Parameter::PopSize << "100" << "No drift"
@@ -205,12 +216,14 @@ class TestPrint : public testing::ProgramTest {
     QFETCH(QString, text);
     QFETCH(QString, offLine);
     QFETCH(QStringList, lines);
+    // The start frequency has no off line; it prints whatever the field holds.
+    SetField(w, "PStartFreqA1", "0.5");
     SetField(w, ParameterFieldOf(field).name, text);
-    const QStringList defaults = {"Starting frequency of allele A1: 0.5", "Starting frequency of allele A2: 0.5",
+    const QStringList offLines = {"Starting frequency of allele A1: 0.5", "Starting frequency of allele A2: 0.5",
                                   "No selection", "No mutation", "No migration", "No drift", "Random mating"};
-    const qsizetype at = defaults.indexOf(offLine);
+    const qsizetype at = offLines.indexOf(offLine);
     QVERIFY(at >= 0);
-    QCOMPARE(ColumnTexts(*PrintPage(w), kReportX), defaults.mid(0, at) + lines + defaults.mid(at + 1));
+    QCOMPARE(ColumnTexts(*PrintPage(w), kReportX), offLines.mid(0, at) + lines + offLines.mid(at + 1));
   }
 
   void heading_data() {

@@ -9,12 +9,16 @@
 #include <QtTest>
 
 #include "graph/cache_can.h"
+#include "graph/graph_geometry.h"
 #include "platform/buttons.h"
 #include "platform/edit_field.h"
 #include "platform/services.h"
 #include "support/app_fixture.h"
 
 namespace {
+
+using graph_geometry::kHeight;
+using graph_geometry::kWidth;
 
 struct PdfStream {
   QByteArray dictionary;
@@ -134,18 +138,19 @@ class TestPrintedPage : public QObject {
     for (const PdfStream& stream : Streams(file)) {
       if (!stream.dictionary.contains("/Subtype /Image")) continue;
       ++pictures;
-      QVERIFY(stream.dictionary.contains("/Width 300"));
-      QVERIFY(stream.dictionary.contains("/Height 202"));
-      QCOMPARE(stream.data.size(), qsizetype(300 * 202 * 3));
-      for (int y = 0; y < 202; ++y)
-        QVERIFY2(memcmp(stream.data.constData() + y * 900, graph.constScanLine(y), 900) == 0,
+      QVERIFY(stream.dictionary.contains("/Width " + QByteArray::number(kWidth)));
+      QVERIFY(stream.dictionary.contains("/Height " + QByteArray::number(kHeight)));
+      const int rowBytes = kWidth * 3;
+      QCOMPARE(stream.data.size(), qsizetype(rowBytes * kHeight));
+      for (int y = 0; y < kHeight; ++y)
+        QVERIFY2(memcmp(stream.data.constData() + y * rowBytes, graph.constScanLine(y), rowBytes) == 0,
                  qPrintable(QStringLiteral("row %1").arg(y)));
     }
     QCOMPARE(pictures, 1);
   }
 
   // One unit of the page is one point: the texts are 10 points high and the
-  // 300 x 202 graph covers 300 x 202 points.
+  // graph covers as many points as it has pixels.
   void thePageIsInPoints() {
     PageContents page;
     for (const PdfStream& stream : Streams(file)) {
@@ -157,8 +162,8 @@ class TestPrintedPage : public QObject {
     QVERIFY(page.textHeights.size() > 20);
     for (double height : page.textHeights) QVERIFY2(qAbs(height - 10.0) < 0.5, qPrintable(QString::number(height)));
     QCOMPARE(page.pictureSizes.size(), 1);
-    QVERIFY(qAbs(page.pictureSizes[0].width() - 300.0) < 0.5);
-    QVERIFY(qAbs(page.pictureSizes[0].height() - 202.0) < 0.5);
+    QVERIFY(qAbs(page.pictureSizes[0].width() - kWidth) < 0.5);
+    QVERIFY(qAbs(page.pictureSizes[0].height() - kHeight) < 0.5);
   }
 };
 

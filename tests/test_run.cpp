@@ -9,6 +9,7 @@
 
 #include "graph/cache_can.h"
 #include "graph/copy_box.h"
+#include "graph/graph_geometry.h"
 #include "platform/bevel_button.h"
 #include "platform/buttons.h"
 #include "platform/edit_field.h"
@@ -18,9 +19,12 @@
 #include "simulation/generation_choices.h"
 #include "simulation/parameter_fields.h"
 #include "support/app_fixture.h"
+#include "support/picture_compare.h"
 
 namespace {
 constexpr Color kWhite = RGB(255, 255, 255);
+using graph_geometry::kHeight;
+using graph_geometry::kWidth;
 
 // Counts the paints of a widget that cover only part of it.
 class StripPaints : public QObject {
@@ -92,7 +96,7 @@ class TestRun : public testing::ProgramTest {
     QCOMPARE(List()->Cell(0, 0), QStringLiteral("0"));
     for (int row = 1; row <= generations; ++row) QCOMPARE(List()->Cell(row, 1), QStringLiteral("0.5"));
     QCOMPARE(List()->Cell(generations, 0), QString::number(generations));
-    for (int x = 0; x < 300; x += 7) {
+    for (int x = 0; x < kWidth; x += 7) {
       QVERIFY(GraphPixel(x, 100) != kWhite);
       QVERIFY(GraphPixel(x, 101) != kWhite);
       QCOMPARE(GraphPixel(x, 99), kWhite);
@@ -162,6 +166,7 @@ class TestRun : public testing::ProgramTest {
 
   void commandPeriodStopsAfterTheGeneration() {
     Set("PFitnessA2A2", "0.5");
+    ChooseGenerations(500);
     const auto hook =
         testing::AtGeneration(7, [this] { QTest::keyClick(w, Qt::Key_Period, Qt::ControlModifier); });
     w->TheSimulation();
@@ -171,12 +176,12 @@ class TestRun : public testing::ProgramTest {
     QCOMPARE(Label("FinFrA1"), Str(std::round(Val(List()->Cell(7, 1)) * 100000.0) / 100000.0));
     // Seven segments end at x 4 (0.6 pixels a generation); nothing lies further right.
     auto columnDrawn = [this](int x) {
-      for (int y = 0; y < 202; ++y)
+      for (int y = 0; y < kHeight; ++y)
         if (GraphPixel(x, y) != kWhite) return true;
       return false;
     };
     QVERIFY(columnDrawn(0) && columnDrawn(4));
-    for (int x = 6; x < 300; ++x) QVERIFY(!columnDrawn(x));
+    for (int x = 6; x < kWidth; ++x) QVERIFY(!columnDrawn(x));
   }
 
   // A long run gives the event loop its turns: the graph shows strips of the
@@ -238,11 +243,11 @@ class TestRun : public testing::ProgramTest {
     for (const QString& paint : log.paints)
       if (!paint.startsWith(QLatin1String("after generation 1:"))) strips << paint;
     QStringList expected;
-    const double step = 300.0 / generations;
+    const double step = double(kWidth) / generations;
     for (int gen = 2; gen <= generations; ++gen) {
       if (gen % interval != 0) continue;
       const int x1 = static_cast<int>((gen * step) - step);
-      expected << PaintsByGeneration::Describe(gen, QRect(x1 - 1, 0, 3, 202) & graph->rect());
+      expected << PaintsByGeneration::Describe(gen, QRect(x1 - 1, 0, 3, kHeight) & graph->rect());
     }
     QCOMPARE(strips, expected);
   }
@@ -290,12 +295,13 @@ class TestRun : public testing::ProgramTest {
   // to row 1,200,000,200 in the first generation, a stub at x 0 to 1.
   void aFarValueDrawsItsStub() {
     ChooseGenerations(15);
+    w->Find<BevelButton>("BevelButtonPlotWhat").Choose(testing::PlottedEntryFor("Frequency of allele A1"));
     Set("PStartFreqA1", "0.5");
     Set("PFracMigrants", "1");
     Set("PFreqInSource", "-6e6");
     w->TheSimulation();
-    for (int y = 0; y < 202; ++y)
-      for (int x = 0; x < 300; ++x)
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x)
         QVERIFY2((GraphPixel(x, y) != kWhite) == (x <= 1 && y >= 100), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
   }
 
@@ -315,7 +321,9 @@ class TestRun : public testing::ProgramTest {
     ChooseGenerations(15);
     w->TheSimulation();
     QCOMPARE(List()->ListCount(), 16);
-    QCOMPARE(w->Find<CacheCan>("TheGraph").Cache->Image(), NewPicture(300, 202, 16)->Image());
+    const QString difference =
+        testing::PictureDifference(w->Find<CacheCan>("TheGraph").Cache->Image(), NewPicture(kWidth, kHeight, 16)->Image());
+    QVERIFY2(difference.isEmpty(), qPrintable("not a white graph: " + difference));
   }
 
   void closeRequestDuringARunStopsItThenCloses() {

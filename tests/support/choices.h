@@ -6,8 +6,10 @@
 #include <QString>
 #include <QtGlobal>
 #include <cstddef>
+#include <cstring>
 #include <span>
 
+#include "graph/plotted_quantities.h"
 #include "simulation/generation_choices.h"
 #include "simulation/parameter_fields.h"
 
@@ -21,6 +23,15 @@ inline int EntryFor(int generations) {
   for (std::size_t entry = 0; entry < choices.size(); ++entry)
     if (choices[entry].generations == generations) return static_cast<int>(entry);
   qFatal("no generation-count entry runs %d generations", generations);
+}
+
+// The entry of the plotted-quantity pop-up that shows this text. A text that no
+// entry shows ends the program, as a count does for EntryFor.
+inline int PlottedEntryFor(const char* entryText) {
+  const std::span<const PlottedQuantity> quantities = PlottedQuantities();
+  for (std::size_t entry = 0; entry < quantities.size(); ++entry)
+    if (std::strcmp(quantities[entry].entryText, entryText) == 0) return static_cast<int>(entry);
+  qFatal("no plotted-quantity entry shows \"%s\"", entryText);
 }
 
 // The generations of a run with the entry a window opens with.

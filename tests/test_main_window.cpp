@@ -127,7 +127,7 @@ class TestMainWindow : public testing::ProgramTest {
     QVERIFY(!w->Find<StaticText>("MessageToStop").Visible());
     QCOMPARE(w->Find<BevelButton>("BevelButtonNumGens").MenuValue(), kDefaultGenerationEntry);
     QCOMPARE(w->Find<BevelButton>("BevelButtonNumGens").MenuCount(), int(GenerationChoices().size()));
-    QCOMPARE(w->Find<BevelButton>("BevelButtonPlotWhat").MenuValue(), 0);
+    QCOMPARE(w->Find<BevelButton>("BevelButtonPlotWhat").MenuValue(), kDefaultPlottedEntry);
     QCOMPARE(w->Find<BevelButton>("BevelButtonPlotWhat").MenuText(3), QStringLiteral("Frequency of genotype A1A2"));
     QCOMPARE(w->Find<CopyBox>("ListBoxData").Heading(1), QStringLiteral("Freq of A1"));
     QCOMPARE(w->Find<CopyBox>("ListBoxData").ListCount(), 0);
@@ -181,6 +181,16 @@ class TestMainWindow : public testing::ProgramTest {
     // Without an active main window nothing enables the window's commands.
     app->UpdateMenus(nullptr);
     QVERIFY(!app->GetMenuBar()->Lookup("SimulationRun")->Enabled);
+  }
+
+  // A key that has no key code of its own is typed, not taken for the
+  // shortcut of an item that has none.
+  void keyWithoutCodeTypesIntoAField() {
+    QWidget* field = w->Find<EditField>("PStartFreqA1").Widget()->focusProxy();
+    QVERIFY(field);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("\u00B5"));
+    QApplication::sendEvent(field, &press);
+    QCOMPARE(w->Find<EditField>("PStartFreqA1").Text(), testing::DefaultText(Parameter::StartFreqA1) + QChar(0xB5));
   }
 
   void menuBarOrderAndShortcuts() {

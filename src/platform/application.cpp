@@ -99,16 +99,14 @@ bool Application::DispatchMenu(Window* from, const QString& name) {
 }
 
 MenuItem* Application::ShortcutItem(Window* window, const QKeyEvent& key) const {
-  if (window == nullptr || key.isAutoRepeat()) return nullptr;
-  // A window that shows no menu bar (the splash, About, the manual) still takes
-  // the application's shortcuts; the enabling pass keeps the main window's own
-  // items off there.
-  const MenuBar* bar = window->GetMenuBar() != nullptr ? window->GetMenuBar() : bar_;
-  if (bar == nullptr) return nullptr;
+  // Every window takes the shortcuts of the one bar, also a window that shows
+  // no menu bar (the splash, About, the manual); there the enabling pass keeps
+  // the main window's own items off.
+  if (window == nullptr || bar_ == nullptr || key.isAutoRepeat()) return nullptr;
   Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
   if (mods == Qt::MetaModifier) mods = Qt::ControlModifier;
   const QKeyCombination combination(mods, static_cast<Qt::Key>(key.key()));
-  MenuItem* item = ItemForShortcut(*bar, combination);
+  MenuItem* item = ItemForShortcut(*bar_, combination);
   return item != nullptr && !FieldKeepsKey(combination) ? item : nullptr;
 }
 

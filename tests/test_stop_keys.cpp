@@ -159,50 +159,59 @@ class TestStopKeys : public testing::ProgramTest {
     QCOMPARE(List()->ListCount(), testing::DefaultGenerations() + 1);
   }
 
-  // The stop chord held on in a field: the run stops, and the key's repeats
-  // after it, however they come, reach no control until the key is up; every
-  // field reads as before. A fresh press is the field's again, also when the
-  // release went to another program.
-  void heldStopChordTypesNothing_data() {
+  // A key held on in a field as a run ends, the stop chord above all: its
+  // repeats after the run, however they come, reach no control until the key
+  // is up, and every field reads as before. A fresh press is the field's
+  // again, also when the release went to another program.
+  void keyHeldPastARunTypesNothing_data() {
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<bool>("releaseSeen");
-    QTest::newRow("Ctrl+period") << int(Qt::ControlModifier) << true;
-    QTest::newRow("Meta+period") << int(Qt::MetaModifier) << true;
-    QTest::newRow("Meta+period, released unseen") << int(Qt::MetaModifier) << false;
+    QTest::addColumn<int>("rows");
+    QTest::newRow("Ctrl+period") << int(Qt::ControlModifier) << true << 8;
+    QTest::newRow("Meta+period") << int(Qt::MetaModifier) << true << 8;
+    QTest::newRow("Meta+period, released unseen") << int(Qt::MetaModifier) << false << 8;
+    QTest::newRow("period alone, the run ends") << int(Qt::NoModifier) << true << 16;
   }
-  void heldStopChordTypesNothing() {
+  void keyHeldPastARunTypesNothing() {
     QFETCH(int, modifiers);
     QFETCH(bool, releaseSeen);
-    const auto chord = Qt::KeyboardModifiers(modifiers);
-    PrepareLongRun();
+    QFETCH(int, rows);
+    const auto keys = Qt::KeyboardModifiers(modifiers);
+    // A run that only the chord ends early, or a short one.
+    if (keys == Qt::NoModifier) w->Find<BevelButton>("BevelButtonNumGens").Choose(testing::EntryFor(15));
+    else PrepareLongRun();
     QStringList before;
     for (const ParameterField& field : kParameterFields) before << w->Find<EditField>(field.name).Text();
+    const QString popSizeBefore = w->Find<EditField>("PPopSize").Text();
     // The text box that takes the field's keys.
     QWidget* popSize = w->Find<EditField>("PPopSize").Widget()->focusProxy();
     QVERIFY(popSize);
     KeysReaching reached(popSize, Qt::Key_Period);
     {
-      const auto hook = testing::AtGeneration(7, [popSize, chord] { QTest::keyPress(popSize, Qt::Key_Period, chord); });
+      const auto hook = testing::AtGeneration(7, [popSize, keys] { Period(popSize, QEvent::KeyPress, keys, 900); });
       w->TheSimulation();
     }
-    QCOMPARE(List()->ListCount(), 8);
-    for (quint64 time = 1000; time < 1400; time += 40) {
-      Period(popSize, QEvent::KeyRelease, chord, time, true);
-      Period(popSize, QEvent::KeyPress, chord, time, true);
+    QCOMPARE(List()->ListCount(), rows);
+    // Repeats marked so: presses alone, or releases and presses.
+    for (quint64 time = 1000; time < 1200; time += 40) Period(popSize, QEvent::KeyPress, keys, time, true);
+    for (quint64 time = 1200; time < 1400; time += 40) {
+      Period(popSize, QEvent::KeyRelease, keys, time, true);
+      Period(popSize, QEvent::KeyPress, keys, time, true);
     }
-    Period(popSize, QEvent::KeyRelease, chord, 1400);
-    Period(popSize, QEvent::KeyPress, chord, 1400);
-    if (releaseSeen) Period(popSize, QEvent::KeyRelease, chord, 1430);
+    // A repeat that Qt on X11 could not tell from a release and a press.
+    Period(popSize, QEvent::KeyRelease, keys, 1400);
+    Period(popSize, QEvent::KeyPress, keys, 1400);
+    if (releaseSeen) Period(popSize, QEvent::KeyRelease, keys, 1430);
     QStringList after;
     for (const ParameterField& field : kParameterFields) after << w->Find<EditField>(field.name).Text();
     QCOMPARE(after, before);
     QCOMPARE(reached.count, 0);
 
-    Period(popSize, QEvent::KeyPress, chord, 2000);
-    Period(popSize, QEvent::KeyRelease, chord, 2100);
+    Period(popSize, QEvent::KeyPress, keys, 2000);
+    Period(popSize, QEvent::KeyRelease, keys, 2100);
     QCOMPARE(reached.count, 2);
-    // Meta+period types a period in a field (Ctrl+period does not).
-    if (chord == Qt::MetaModifier) QCOMPARE(w->Find<EditField>("PPopSize").Text(), QStringLiteral("1000000."));
+    // A period typed alone or with Meta goes into the field (with Ctrl it does not).
+    if (keys != Qt::ControlModifier) QCOMPARE(w->Find<EditField>("PPopSize").Text(), popSizeBefore + QLatin1Char('.'));
   }
 
   // File > Quit's shortcut during a run: the run stops after its generation,

@@ -118,8 +118,6 @@ RunScope* RunScope::current_ = nullptr;
 
 RunScope::RunScope(Window* window) : previous_(current_), window_(window) {
   if (previous_ == nullptr && QCoreApplication::instance() != nullptr) {
-    // The run holds every key back itself.
-    delete HoldOwner()->findChild<HeldKeys*>(QString(), Qt::FindDirectChildrenOnly);
     Keyboard::ForgetPresses();
     gate_ = std::make_unique<InputGate>();
     QCoreApplication::instance()->installEventFilter(gate_.get());

@@ -167,15 +167,19 @@ class TestStopKeys : public testing::ProgramTest {
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<bool>("releaseSeen");
     QTest::addColumn<int>("rows");
-    QTest::newRow("Ctrl+period") << int(Qt::ControlModifier) << true << 8;
-    QTest::newRow("Meta+period") << int(Qt::MetaModifier) << true << 8;
-    QTest::newRow("Meta+period, released unseen") << int(Qt::MetaModifier) << false << 8;
-    QTest::newRow("period alone, the run ends") << int(Qt::NoModifier) << true << 16;
+    QTest::addColumn<bool>("timed");  // events without a time come from no system
+    QTest::newRow("Ctrl+period") << int(Qt::ControlModifier) << true << 8 << true;
+    QTest::newRow("Meta+period") << int(Qt::MetaModifier) << true << 8 << true;
+    QTest::newRow("Meta+period, released unseen") << int(Qt::MetaModifier) << false << 8 << true;
+    QTest::newRow("Meta+period, events without a time") << int(Qt::MetaModifier) << true << 8 << false;
+    QTest::newRow("period alone, the run ends") << int(Qt::NoModifier) << true << 16 << true;
   }
   void keyHeldPastARunTypesNothing() {
     QFETCH(int, modifiers);
     QFETCH(bool, releaseSeen);
     QFETCH(int, rows);
+    QFETCH(bool, timed);
+    const auto at = [timed](quint64 time) { return timed ? time : 0; };
     const auto keys = Qt::KeyboardModifiers(modifiers);
     // A run that only the chord ends early, or a short one.
     if (keys == Qt::NoModifier) w->Find<BevelButton>("BevelButtonNumGens").Choose(testing::EntryFor(15));
@@ -188,27 +192,30 @@ class TestStopKeys : public testing::ProgramTest {
     QVERIFY(popSize);
     KeysReaching reached(popSize, Qt::Key_Period);
     {
-      const auto hook = testing::AtGeneration(7, [popSize, keys] { Period(popSize, QEvent::KeyPress, keys, 900); });
+      const auto hook =
+          testing::AtGeneration(7, [popSize, keys, at] { Period(popSize, QEvent::KeyPress, keys, at(900)); });
       w->TheSimulation();
     }
     QCOMPARE(List()->ListCount(), rows);
     // Repeats marked so: presses alone, or releases and presses.
-    for (quint64 time = 1000; time < 1200; time += 40) Period(popSize, QEvent::KeyPress, keys, time, true);
+    for (quint64 time = 1000; time < 1200; time += 40) Period(popSize, QEvent::KeyPress, keys, at(time), true);
     for (quint64 time = 1200; time < 1400; time += 40) {
-      Period(popSize, QEvent::KeyRelease, keys, time, true);
-      Period(popSize, QEvent::KeyPress, keys, time, true);
+      Period(popSize, QEvent::KeyRelease, keys, at(time), true);
+      Period(popSize, QEvent::KeyPress, keys, at(time), true);
     }
     // A repeat that Qt on X11 could not tell from a release and a press.
-    Period(popSize, QEvent::KeyRelease, keys, 1400);
-    Period(popSize, QEvent::KeyPress, keys, 1400);
-    if (releaseSeen) Period(popSize, QEvent::KeyRelease, keys, 1430);
+    if (timed) {
+      Period(popSize, QEvent::KeyRelease, keys, 1400);
+      Period(popSize, QEvent::KeyPress, keys, 1400);
+    }
+    if (releaseSeen) Period(popSize, QEvent::KeyRelease, keys, at(1430));
     QStringList after;
     for (const ParameterField& field : kParameterFields) after << w->Find<EditField>(field.name).Text();
     QCOMPARE(after, before);
     QCOMPARE(reached.count, 0);
 
-    Period(popSize, QEvent::KeyPress, keys, 2000);
-    Period(popSize, QEvent::KeyRelease, keys, 2100);
+    Period(popSize, QEvent::KeyPress, keys, at(2000));
+    Period(popSize, QEvent::KeyRelease, keys, at(2100));
     QCOMPARE(reached.count, 2);
     // A period typed alone or with Meta goes into the field (with Ctrl it does not).
     if (keys != Qt::ControlModifier) QCOMPARE(w->Find<EditField>("PPopSize").Text(), popSizeBefore + QLatin1Char('.'));

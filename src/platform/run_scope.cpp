@@ -7,7 +7,6 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <utility>
 
 #include "platform/application.h"
 #include "platform/keyboard.h"
